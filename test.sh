@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test. --sanitize does so under ASan and UBSan; other arguments go to ctest.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+preset=release folder=build
+if [[ ${1:-} == --sanitize ]]; then
+    preset=sanitize folder=build/sanitize
+    shift
+fi
+
+tools/build.sh "$preset" all
+ctest --test-dir "$folder" --output-on-failure --no-tests=error --parallel "$(nproc)" "$@"
