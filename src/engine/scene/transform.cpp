@@ -1,10 +1,13 @@
 #include "engine/scene/transform.h"
 
 #include "engine/core/runtime.h"
+#include "engine/scene/move_count.h"
 #include "engine/scene/scene.h"
 
 namespace Engine {
 namespace {
+
+constinit std::uint64_t moveCount = 0;
 
 Vector3 Reciprocal(Vector3 v) {
     return {v.x == 0 ? 0 : 1 / v.x, v.y == 0 ? 0 : 1 / v.y, v.z == 0 ? 0 : 1 / v.z};
@@ -23,6 +26,10 @@ Quaternion ToLocalRotation(const Transform* parent, Quaternion rotation) {
 }
 
 }  // namespace
+
+std::uint64_t TransformMoveCount() {
+    return moveCount;
+}
 
 void Transform::SetLocalPosition(Vector3 value) {
     Place(value);
@@ -90,6 +97,7 @@ void Transform::UpdateWorld() const {
 // The descendants of a stale transform are all stale already.
 void Transform::MarkMoved() {
     if (std::exchange(isWorldStale, true)) return;
+    ++moveCount;
     for (Transform* child : children) child->MarkMoved();
 }
 
