@@ -1,0 +1,94 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/material.h"
+
+namespace Engine {
+
+class Mesh;
+
+struct BatchVertex {
+    Vector3 position{0};
+    Vector2 uv{0};
+    Color color = Color::White();
+};
+
+/// Appends the four corners of a quad in the order that `DrawList::AddQuads` takes them.
+void AppendQuad(std::vector<BatchVertex>& vertices, const Rect& rect, const Rect& uv, Color color);
+
+/// How batched triangles look. Neighbours in the drawing order with equal styles become one draw.
+struct BatchStyle {
+    const Material* material = nullptr;  ///< "Materials/Sprite" when null; the UI wants "Materials/Overlay".
+    Texture* texture = nullptr;          ///< Stands in for the material's main texture; without either, white.
+    const PropertyBlock* properties = nullptr;
+    std::optional<Rect> clip;  ///< In world x and y.
+};
+
+/// What one camera is about to draw. Whatever is handed over by address must last until the frame is drawn.
+class DrawList {
+public:
+    /// One pass over a mesh, or over a run of batched triangles.
+    struct Item {
+        const PropertyValue* Find(PropertyId id) const;
+
+        BatchStyle style;
+        RenderState state;
+        int pass = 0;
+        int sortingLayer = 0;
+        int sortingOrder = 0;
+        float depth = 0;
+        const Mesh* mesh = nullptr;
+        int subMesh = 0;
+        Matrix4 matrix{1};
+        int firstIndex = 0;
+        int indexCount = 0;
+    };
+
+    /// `pixelSize` is that of the target.
+    DrawList(const Matrix4& view, const Matrix4& projection, Vector2Int pixelSize);
+
+    const Matrix4& View() const { return view; }
+    const Matrix4& Projection() const { return projection; }
+    Vector2Int PixelSize() const { return pixelSize; }
+    float PixelsPerUnit() const { return projection[1][1] * static_cast<float>(pixelSize.y) / 2; }
+    /// The camera's axes in the world, for quads that face it.
+    Vector3 Right() const { return {view[0][0], view[1][0], view[2][0]}; }
+    Vector3 Up() const { return {view[0][1], view[1][1], view[2][1]}; }
+    Vector3 Forward() const { return {view[0][2], view[1][2], view[2][2]}; }
+
+    /// Places what is added from now on. What is added under one setting and queue keeps its order.
+    void SetSorting(int layer, int order, Vector3 worldPosition);
+
+    /// Four vertices each: bottom left, top left, top right, bottom right.
+    void AddQuads(std::span<const BatchVertex> corners, const BatchStyle& style, const Matrix4& toWorld = Matrix4(1));
+    void AddTriangles(std::span<const BatchVertex> points, std::span<const int> triangles, const BatchStyle& style,
+                      const Matrix4& toWorld = Matrix4(1));
+    void AddMesh(const Mesh& mesh, int subMesh, const Matrix4& toWorld, const Material& material,
+                 const PropertyBlock* properties = nullptr, std::optional<int> onlyPass = {});
+
+    /// Puts the items in drawing order.
+    void Sort();
+    /// Joins neighbours that can be one draw.
+    void Merge();
+
+    const std::vector<Item>& Items() const { return items; }
+    const std::vector<BatchVertex>& Vertices() const { return vertices; }
+    const std::vector<int>& Indices() const { return indices; }
+
+private:
+    void AddBatch(std::span<const BatchVertex> points, int firstIndex, BatchStyle style, const Matrix4& toWorld);
+    void AddPasses(Item item, std::optional<int> onlyPass);
+    void RequestSharpness(Texture& texture, int firstIndex) const;
+
+    Matrix4 view;
+    Matrix4 projection;
+    Vector2Int pixelSize;
+    Item placement;
+    std::shared_ptr<Material> spriteMaterial;
+    std::vector<Item> items;
+    std::vector<BatchVertex> vertices;
+    std::vector<int> indices;
+};
+
+}  // namespace Engine

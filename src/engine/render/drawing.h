@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/render/command_buffer.h"
+
+namespace Engine {
+
+class Camera;
+class Drawable;
+
+/// What a frame took. Each pass over a mesh counts: its body, its ink and its shadow.
+struct DrawStats {
+    int triangles = 0;
+    int draws = 0;
+};
+
+/// The pixels of a frame: RGBA, top row first, with straight alpha.
+struct Picture {
+    Color At(int x, int y) const;
+
+    Vector2Int size;
+    std::vector<std::uint8_t> bytes;
+};
+
+/// Draws the frame: `Slot<Drawing>()`. The GL context must outlive the runtime.
+class Drawing : public Object {
+public:
+    Drawing();
+    ~Drawing() override;
+
+    /// Draws every camera into a picture of `pixelSize`, the screen's by default. These four need a GL context.
+    void DrawFrame(std::optional<Vector2Int> pixelSize = {});
+    /// Blackens the window and copies the last frame into the given pixels of it, counted from the bottom left.
+    void Present(Vector2Int origin, Vector2Int size);
+    Picture ReadFrame();
+    void SavePng(const std::filesystem::path& file, bool keepAlpha = false);
+
+    const DrawStats& Stats() const { return stats; }
+    /// Saves the next frame that is drawn.
+    void CaptureScreenshot(std::filesystem::path file) { screenshotFile = std::move(file); }
+    /// For debugging: the main camera draws these on top of its scene, in this frame only.
+    CommandBuffer& Immediate() { return immediate; }
+
+    /// What `camera` sees, sorted and batched.
+    DrawList Collect(const Camera& camera, Vector2Int pixelSize) const;
+
+private:
+    friend class CommandBuffer;
+    friend class Drawable;
+
+    struct Bake {
+        CommandBuffer commands;
+        std::shared_ptr<RenderTexture> target;
+        Color clearColor;
+    };
+
+    void DrawCamera(const Camera& camera);
+    void DrawCommands(const CommandBuffer& commands, DrawList list);
+    RenderTexture& LastFrame() const;
+
+    std::map<std::uint64_t, Ref<Drawable>> drawables;
+    std::vector<Bake> bakes;
+    CommandBuffer immediate;
+    std::unique_ptr<RenderTexture> frame;
+    std::optional<std::filesystem::path> screenshotFile;
+    DrawStats stats;
+};
+
+void RegisterRenderTypes(TypeRegistry& types);
+
+}  // namespace Engine

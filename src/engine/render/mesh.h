@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace Engine {
+
+class MeshBuffers;
+struct Recipe;
+
+/// The arrays of a mesh. All but the positions may be left empty. Front faces run clockwise.
+struct MeshData {
+    std::vector<Vector3> vertices;
+    std::vector<Vector3> normals;
+    std::vector<Vector2> uvs;
+    std::vector<Color> colors;
+    std::vector<Vector3> grains;              ///< Directions in which highlights are drawn out.
+    std::vector<Vector3> finishes;            ///< Strengths of ink, highlight and shade.
+    std::vector<std::vector<int>> subMeshes;  ///< Triangle indices, a list for each material.
+};
+
+/// Triangles, set by code or built on first use from a model's recipe. Content knows it as "Model".
+class Mesh : public Asset {
+public:
+    Mesh();
+    explicit Mesh(MeshData data);
+    ~Mesh() override;
+
+    const MeshData& Data() const;
+    const std::vector<Vector3>& Vertices() const { return Data().vertices; }
+    const std::vector<Vector3>& Normals() const { return Data().normals; }
+    const std::vector<Vector2>& Uvs() const { return Data().uvs; }
+    const std::vector<int>& Triangles(int subMesh = 0) const;
+    int SubMeshCount() const { return static_cast<int>(Data().subMeshes.size()); }
+    int TriangleCount() const;
+
+    void SetVertices(std::vector<Vector3> values);
+    void SetNormals(std::vector<Vector3> values) { Edit().normals = std::move(values); }
+    void SetUvs(std::vector<Vector2> values) { Edit().uvs = std::move(values); }
+    void SetColors(std::vector<Color> values) { Edit().colors = std::move(values); }
+    void SetTriangles(std::vector<int> indices, int subMesh = 0);
+    void Clear();
+
+    /// Adds the triangles of another mesh, as `matrix` places them.
+    void Append(const Mesh& other, const Matrix4& matrix = Matrix4(1));
+    void RecalculateNormals();
+
+    /// Around the vertices, unless it has been set since they were.
+    Bounds GetBounds() const;
+    void SetBounds(const Bounds& value) { bounds = value; }
+    void RecalculateBounds() { bounds.reset(); }
+
+    /// Null for a mesh made by code.
+    const Recipe* GetRecipe() const { return recipe.get(); }
+    void ReadData(const DataValue& source, Reader& reader);
+
+    MeshBuffers& Buffers() const;
+
+private:
+    MeshData& Edit();
+
+    std::unique_ptr<Recipe> recipe;
+    mutable MeshData data;
+    mutable std::optional<Bounds> bounds;
+    mutable std::unique_ptr<MeshBuffers> buffers;
+    mutable bool needsBuilding = false;
+
+    AUTHORED_FIELDS(Mesh, Asset);
+};
+
+}  // namespace Engine

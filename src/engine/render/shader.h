@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/render/property_block.h"
+
+namespace Engine {
+
+class Program;
+
+/// What is drawn before what, among things of one sorting order. Backdrops go before every order.
+enum class RenderQueue { Backdrop, Shadow, Opaque, Transparent };
+ENUM_NAMES(RenderQueue, Backdrop, Shadow, Opaque, Transparent);
+
+/// How one pass meets what is already drawn.
+struct RenderState {
+    enum class Blend { Off, Alpha, Add };
+    enum class Cull { Off, Back, Front };
+
+    /// Sets "queue", "blend", "cull", "zwrite" or "ztest"; throws `FormatError` for anything else.
+    void Set(const std::string& key, const std::string& value);
+    bool operator==(const RenderState&) const = default;
+
+    RenderQueue queue = RenderQueue::Opaque;
+    Blend blend = Blend::Off;
+    Cull cull = Cull::Back;
+    bool writesDepth = true;
+    bool testsDepth = true;
+    bool oncePerPixel = false;
+};
+
+struct ShaderPass {
+    std::string name;
+    RenderState state;
+    std::optional<PropertyId> condition;  ///< The pass is skipped while this parameter is 0.
+};
+
+/// Both stages and all passes of a shader, from one ".glsl" file and its includes. It is compiled when first drawn.
+class Shader : public Asset {
+public:
+    explicit Shader(const std::string& text);
+    ~Shader() override;
+
+    const std::vector<ShaderPass>& Passes() const { return passes; }
+    /// Every uniform that the text declares, with its initial value.
+    const PropertyBlock& Defaults() const { return defaults; }
+    /// What it draws cannot be culled by the bounds of the mesh.
+    bool MovesVertices() const { return movesVertices; }
+
+    /// Throws a `ContentError` the first time that a variant fails to compile, and gives null from then on.
+    Program* GetProgram(int pass, const std::set<std::string>& keywords);
+
+private:
+    void AddText(const std::string& text, std::set<std::string>& included);
+    void AddPass(const std::string& declaration);
+    void AddUniform(const std::string& line);
+
+    std::string source;
+    std::vector<ShaderPass> passes;
+    PropertyBlock defaults;
+    bool movesVertices = false;
+    std::map<int, std::map<std::set<std::string>, std::unique_ptr<Program>>> programs;
+};
+
+}  // namespace Engine

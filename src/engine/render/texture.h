@@ -1,0 +1,82 @@
+#pragma once
+
+#include <span>
+
+#include "engine/engine.h"
+
+namespace Engine {
+
+enum class PixelFormat { Rgba, Alpha };
+
+/// A picture: a PNG, an SVG that is rasterised as large as it is shown, or pixels set by code.
+/// Rows run from the bottom up, like texture coordinates. Nothing touches the GPU until it is drawn.
+class Texture : public Asset {
+public:
+    /// Transparent at first. An `Alpha` texture draws as white.
+    Texture(int width, int height, PixelFormat format = PixelFormat::Rgba);
+    Texture(const Texture&) = delete;
+    ~Texture() override;
+
+    static std::shared_ptr<Texture> FromFile(const std::filesystem::path& file);
+
+    /// Of an SVG, as the file states it.
+    int Width() const { return size.x; }
+    int Height() const { return size.y; }
+    Vector2 Size() const { return size; }
+
+    /// Writes a block of tightly packed rows. Colours must be multiplied by their alpha.
+    void SetPixels(Vector2Int origin, Vector2Int blockSize, std::span<const std::uint8_t> bytes);
+    void SetRepeats(bool value);
+
+    /// The numbers in an attribute of an SVG's root element; none when it is absent.
+    std::vector<float> SvgNumbers(const std::string& attribute) const;
+    /// Says that one unit of an SVG is about to cover this many pixels.
+    void RequestScale(float scale) { wantedScale = std::max(wantedScale, scale); }
+
+    /// Makes it the texture of the active unit.
+    virtual void Bind();
+
+protected:
+    explicit Texture(Vector2Int size) : size(size) {}
+
+    unsigned handle = 0;
+
+private:
+    void Rasterise();
+    void Upload();
+
+    Vector2Int size;
+    Vector2Int pixelSize;
+    PixelFormat format = PixelFormat::Rgba;
+    std::vector<std::uint8_t> pixels;
+    std::string svg;
+    float wantedScale = 0;
+    float rasterScale = 0;
+    bool repeats = false;
+    bool hasMipmaps = false;
+    bool isStale = true;
+};
+
+/// A texture that a camera or a command buffer draws into, with alpha and depth.
+class RenderTexture : public Texture {
+public:
+    RenderTexture(int width, int height, bool smoothEdges = false);
+    ~RenderTexture() override;
+
+    void Bind() override;
+    void BindAsTarget();
+    /// Leaves the finished picture bound for reading.
+    void BindAsSource();
+
+private:
+    void Create();
+
+    bool smoothEdges;
+    bool isResolved = true;
+    unsigned framebuffer = 0;
+    unsigned sampledFramebuffer = 0;
+    unsigned sampledColor = 0;
+    unsigned depth = 0;
+};
+
+}  // namespace Engine
