@@ -1,3 +1,4 @@
+#include "engine/audio/audio_types.h"
 #include "engine/engine.h"
 #include "engine/physics/physics_types.h"
 
@@ -5,6 +6,7 @@ namespace Engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Layers>();
+    RegisterAudioTypes(types);
     RegisterPhysicsTypes(types);
 }
 
