@@ -238,7 +238,7 @@ Surface Solids::Tube(std::span<const Corner> path, float radius, bool closed, Tu
 
 Surface Solids::Quad(Vector2 size) {
     Surface surface;
-    for (const Vector2 corner : {Vector2(-1, -1), Vector2(-1, 1), Vector2(1, 1), Vector2(1, -1)}) {
+    for (const Vector2& corner : {Vector2(-1, -1), Vector2(-1, 1), Vector2(1, 1), Vector2(1, -1)}) {
         surface.vertices.push_back({Vector3(corner * size / 2.f, 0), {0, 0, -1}});
     }
     surface.triangles = {0, 1, 2, 0, 2, 3};
