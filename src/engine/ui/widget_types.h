@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+class TypeRegistry;
+
+void RegisterWidgetTypes(TypeRegistry& types);
+
+}  // namespace Engine
