@@ -32,7 +32,7 @@ void DropsInAPolygonRebuiltAtEveryStep(benchmark::State& state) {
     }
     const auto step = [&] {
         sand->SetPaths({Loop{{-9, -9}, {9, -9}, {9, 9}, {-9, 9}}, Cave(Time::Now())});
-        runtime.RunFrame(Time::physicsStep);
+        runtime.RunFrame(Time::defaultPhysicsStep);
     };
     for (int settling = 0; settling < 150; ++settling) step();
     for (auto _ : state) step();

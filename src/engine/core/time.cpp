@@ -8,7 +8,7 @@ namespace Engine {
 
 float Time::Delta() {
     const GameClock& clock = Slot<GameClock>();
-    return clock.inPhysicsStep ? physicsStep : clock.delta;
+    return clock.inPhysicsStep ? clock.step : clock.delta;
 }
 
 float Time::UnscaledDelta() {
@@ -39,6 +39,15 @@ void Time::SetScale(float scale) {
     Slot<GameClock>().scale = std::max(0.0f, scale);
 }
 
+float Time::PhysicsStep() {
+    return Slot<GameClock>().step;
+}
+
+void Time::SetPhysicsStep(float seconds) {
+    constexpr float shortest = 0.0001f;  // A step of 0 would never use up the frame's time.
+    Slot<GameClock>().step = std::max(shortest, seconds);
+}
+
 void GameClock::BeginFrame(float realDelta) {
     ++frame;
     unscaledDelta = std::clamp(realDelta, 0.0f, Time::maxDelta);
@@ -50,8 +59,8 @@ void GameClock::BeginFrame(float realDelta) {
 }
 
 bool GameClock::BeginPhysicsStep() {
-    inPhysicsStep = physicsDebt >= Time::physicsStep;
-    if (inPhysicsStep) physicsDebt -= Time::physicsStep;
+    inPhysicsStep = physicsDebt >= step;
+    if (inPhysicsStep) physicsDebt -= step;
     return inPhysicsStep;
 }
 

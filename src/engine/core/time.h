@@ -6,7 +6,7 @@ namespace Engine {
 /// stalls.
 class Time {
 public:
-    static constexpr float physicsStep = 0.02f;
+    static constexpr float defaultPhysicsStep = 0.02f;
     static constexpr float maxDelta = 0.1f;  ///< What a frame counts for at most, after a stall.
 
     /// The frame's scaled time; inside a physics step, the step's.
@@ -19,6 +19,8 @@ public:
 
     static float Scale();
     static void SetScale(float scale);
+    static float PhysicsStep();
+    static void SetPhysicsStep(float seconds);
 };
 
 /// The state behind `Time`, which the runtime advances.
@@ -34,6 +36,7 @@ public:
     double real = 0;
     double physicsDebt = 0;  ///< Scaled time not yet simulated.
     float scale = 1;
+    float step = Time::defaultPhysicsStep;
     float delta = 0;
     float unscaledDelta = 0;
     int frame = 0;

@@ -39,7 +39,7 @@ struct TouchLog : Behaviour, IPhysicsListener, IPhysicsListener2D {
 
 struct PhysicsTest : EngineTest {
     void Step(int count = 1) {
-        for (int i = 0; i < count; ++i) runtime.RunFrame(Time::physicsStep * 1.0001f);
+        for (int i = 0; i < count; ++i) runtime.RunFrame(Time::defaultPhysicsStep * 1.0001f);
     }
 
     /// An object with the given template members and a log.
