@@ -1,5 +1,7 @@
 #include "engine/audio/audio_types.h"
+#include "engine/animation/animator.h"
 #include "engine/engine.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/physics_types.h"
 
 namespace Engine {
@@ -7,6 +9,7 @@ namespace Engine {
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Layers>();
     RegisterAudioTypes(types);
+    types.Add<Animator, AnimatorController, AnimationClip, ParticleSystem>();
     RegisterPhysicsTypes(types);
 }
 
