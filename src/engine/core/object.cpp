@@ -42,8 +42,12 @@ std::string Object::Describe() const {
     return TypeName(typeid(*this));
 }
 
+std::string QualifiedTypeName(const std::type_info& type) {
+    return Demangle(type.name());
+}
+
 std::string TypeName(const std::type_info& type) {
-    const std::string full = Demangle(type.name());
+    const std::string full = QualifiedTypeName(type);
     std::string name;
     for (std::size_t i = 0; i < full.size(); ++i) {
         if (full.compare(i, 2, "::") != 0) {

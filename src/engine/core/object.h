@@ -43,6 +43,7 @@ private:
 
 /// The type's name without its namespaces, for messages and resource names.
 std::string TypeName(const std::type_info& type);
+std::string QualifiedTypeName(const std::type_info& type);
 
 template <class T>
 std::string TypeName() {
