@@ -1,8 +1,9 @@
-#include "engine/audio/audio_types.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_types.h"
 #include "engine/engine.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics_types.h"
+#include "engine/ui/widget_types.h"
 
 namespace Engine {
 
@@ -11,6 +12,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAudioTypes(types);
     types.Add<Animator, AnimatorController, AnimationClip, ParticleSystem>();
     RegisterPhysicsTypes(types);
+    RegisterWidgetTypes(types);
 }
 
 }  // namespace Engine

@@ -1,0 +1,82 @@
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/layout/layout_group.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using LayoutTest = EngineTest;
+
+Vector2 PlaceOf(const Ref<SceneObject>& parent, int child) {
+    return parent->GetTransform()->GetChild(child)->LocalPosition();
+}
+
+TEST_F(LayoutTest, CanvasHoldsTheWholeReferenceOnAnyScreen) {
+    for (const auto& [screen, size] :
+         {std::pair<Vector2Int, Vector2>{{540, 1200}, {1080, 2400}}, {{768, 1024}, {1440, 1920}}}) {
+        Screen::SetSize(screen.x, screen.y);
+        const auto canvas = Spawn(R"({"position": [7, 3, -9], "Camera": {}, "children": {"Gui": {"rect": {},
+                                      "Canvas": {"camera": "/"}}}})")
+                                ->GetComponentInChildren<Canvas>();
+        EXPECT_LT(glm::distance(canvas->GetRectTransform()->GetRect().Size(), size), 0.01);
+        EXPECT_LT(glm::distance(canvas->WorldToScreen(canvas->GetRectTransform()->WorldCorners()[2]), Vector2(screen)),
+                  0.01);
+    }
+}
+
+TEST_F(LayoutTest, InactiveRowIsRebuiltAtOnce) {
+    const Ref<SceneObject> row = Spawn(R"({"active": false, "rect": {"size": [0, 100]},
+        "HorizontalLayoutGroup": {"spacing": 10, "padding": {"left": 20}}, "ContentSizeFitter": {"fitWidth": true},
+        "children": {"A": {"rect": {"size": [100, 50]}}, "Off": {"active": false, "rect": {"size": [100, 50]}},
+                     "Free": {"rect": {}, "LayoutElement": {"ignoreLayout": true}}, "B": {"rect": {"size": [70, 50]}}}})");
+    RebuildLayout(row);
+    EXPECT_EQ(PlaceOf(row, 0), Vector2(-30, 0));
+    EXPECT_EQ(PlaceOf(row, 3), Vector2(65, 0));
+}
+
+TEST_F(LayoutTest, UnchangedGridIsNeitherLaidOutNorBuiltAgain) {
+    const Ref<SceneObject> grid = Spawn(R"({"rect": {"size": [1000, 0], "pivot": [0, 1]},
+        "GridLayoutGroup": {"cellSize": [100, 50]}, "ContentSizeFitter": {"fitHeight": true},
+        "children": {"Cell": {"rect": {}, "Text": {"text": "Hose"}}}})");
+    const auto cell = grid->GetComponentInChildren<Graphic>();
+    for (int i = 1; i < 200; ++i) Instantiate(cell, grid->GetTransform());
+    RunFrames();
+    EXPECT_EQ(PlaceOf(grid, 199), Vector2(950, -975));
+
+    const BatchVertex* built = cell->Meshes().at(0).vertices.data();
+    cell->SetAlpha(0.5f);
+    EXPECT_FALSE(grid->GetComponent<GridLayoutGroup>()->Refresh());
+    EXPECT_EQ(cell->Meshes().at(0).vertices.data(), built);
+
+    cell->GetObject()->SetActive(false);
+    RunFrames();
+    EXPECT_EQ(PlaceOf(grid, 199), Vector2(850, -975));
+}
+
+TEST_F(LayoutTest, FilledImagesKeepTheRightPart) {
+    struct Case {
+        const char* fill;
+        float amount;
+        Vector2 centroid;
+    };
+    for (const Case& fill : {Case{"Right", 0.25f, {-45, 0}},
+                             {"Down", 0.5f, {0, 30}},
+                             {"Clockwise", 0.25f, {30, 30}},
+                             {"CounterClockwise", 0.25f, {-30, 30}},
+                             {"Clockwise", 0.75f, {10, -10}},
+                             {"CounterClockwise", 0.75f, {-10, -10}}}) {
+        const auto image =
+            Spawn(fmt::format(R"({{"rect": {{"size": [120, 120]}}, "Image": {{"fill": "{}"}}}})", fill.fill))
+                ->GetComponent<Image>();
+        image->SetFillAmount(fill.amount);
+        const std::vector<BatchVertex>& points = image->Meshes().at(0).vertices;
+        Vector2 moment(0);
+        for (size_t i = 0; i < points.size(); i += 3) {
+            const Vector3 a = points[i].position, b = points[i + 1].position, c = points[i + 2].position;
+            moment += Vector2(a + b + c) / 3.0f * glm::length(glm::cross(b - a, c - a)) / 2.0f;
+        }
+        EXPECT_LT(glm::distance(moment / (120 * 120 * fill.amount), fill.centroid), 0.01) << fill.fill << fill.amount;
+    }
+}
+
+}  // namespace
