@@ -61,6 +61,9 @@ public:
     const std::string& DeviceId() const { return deviceId; }
     void SetDeviceId(std::string value) { deviceId = std::move(value); }
 
+    bool SupportsAdvertisingId() const { return supportsAdvertisingId; }
+    void SetSupportsAdvertisingId(bool value) { supportsAdvertisingId = value; }
+
     /// Answers on a later frame.
     void RequestAdvertisingId(Engine::Callback<const AdvertisingId&> answer);
     void SetAdvertisingId(AdvertisingId value) { advertisingId = std::move(value); }
@@ -80,6 +83,7 @@ private:
     Locale locale;
     std::atomic<bool> debugBuild = false;
     int apiLevel = 33;
+    bool supportsAdvertisingId = true;
     std::string deviceId = "5f1c0a7e93b24d68a0c4e17d2b96f381";
     AdvertisingId advertisingId{"3d8f6c52-71ab-4e09-9c35-b8e2047a61df", true, ""};
     std::function<void(const std::string&)> browser;

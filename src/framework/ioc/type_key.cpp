@@ -1,15 +1,8 @@
 #include "framework/ioc/type_key.h"
 
+#include "engine/core/text.h"
+
 namespace Modules::Arbel::Ioc {
-namespace {
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-}
-
-}  // namespace
 
 std::string TypeNameHelper::GetTypeDisplayName(const TypeKey& type, bool fullName) {
     if (!type) return {};
@@ -24,11 +17,11 @@ std::string TypeNameHelper::GetTypeDisplayName(const TypeKey& type, bool fullNam
                                                                     {"unsigned long", "ulong"}};
 
     std::string name = nameOf(*type.info);
-    for (const auto& [builtIn, keyword] : BuiltInTypeNames) ReplaceAll(name, builtIn, keyword);
-    ReplaceAll(name, "(anonymous namespace)::", "");
-    ReplaceAll(name, "::", ".");
-    ReplaceAll(name, " >", ">");
-    ReplaceAll(name, " [", "[");
+    for (const auto& [builtIn, keyword] : BuiltInTypeNames) name = Replaced(name, builtIn, keyword);
+    name = Replaced(name, "(anonymous namespace)::", "");
+    name = Replaced(name, "::", ".");
+    name = Replaced(name, " >", ">");
+    name = Replaced(name, " [", "[");
     return name;
 }
 
