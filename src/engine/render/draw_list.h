@@ -39,7 +39,6 @@ public:
         int sortingOrder = 0;
         float depth = 0;
         const Mesh* mesh = nullptr;
-        int subMesh = 0;
         Matrix4 matrix{1};
         int firstIndex = 0;
         int indexCount = 0;

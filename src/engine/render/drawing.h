@@ -27,10 +27,12 @@ public:
     Drawing();
     ~Drawing() override;
 
-    /// Draws every camera into a picture of `pixelSize`, the screen's by default. These four need a GL context.
+    /// Draws every camera into a picture of `pixelSize`, the screen's by default. These five need a GL context.
     void DrawFrame(std::optional<Vector2Int> pixelSize = {});
     /// Blackens the window and copies the last frame into the given pixels of it, counted from the bottom left.
     void Present(Vector2Int origin, Vector2Int size);
+    /// Waits until the frame has really been drawn, so that it can be timed.
+    void Finish();
     Picture ReadFrame();
     void SavePng(const std::filesystem::path& file, bool keepAlpha = false);
 

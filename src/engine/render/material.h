@@ -33,7 +33,6 @@ public:
     const PropertyValue* Find(PropertyId id) const override;
 
     void ReadData(const DataValue& data, Reader& reader);
-    void OnLoaded() override;
 
 private:
     std::shared_ptr<Shader> shader;

@@ -1,0 +1,154 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace Engine {
+namespace {
+
+auto SortKey(const DrawList::Item& item) {
+    const RenderQueue queue = item.state.queue;
+    // Solid things go near to far, which hides the most, and pass by pass; see-through ones far to near.
+    const bool blends = queue == RenderQueue::Transparent;
+    return std::tuple(queue != RenderQueue::Backdrop, item.sortingLayer, item.sortingOrder, queue,
+                      blends ? 0 : item.pass, blends ? -item.depth : item.depth);
+}
+
+bool CanJoin(const DrawList::Item& a, const DrawList::Item& b) {
+    if (a.mesh || b.mesh || a.pass != b.pass) return false;
+    const BatchStyle& first = a.style;
+    const BatchStyle& second = b.style;
+    if (first.material != second.material || first.texture != second.texture || first.clip != second.clip) return false;
+    return first.properties == second.properties ||
+           (first.properties && second.properties && first.properties->HasSameValues(*second.properties));
+}
+
+}  // namespace
+
+void AppendQuad(std::vector<BatchVertex>& vertices, const Rect& rect, const Rect& uv, Color color) {
+    for (const Vector2& corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
+        vertices.push_back({Vector3(rect.Min() + rect.Size() * corner, 0), uv.Min() + uv.Size() * corner, color});
+    }
+}
+
+const PropertyValue* DrawList::Item::Find(PropertyId id) const {
+    const PropertyValue* value = style.properties ? style.properties->Find(id) : nullptr;
+    return value ? value : style.material->Find(id);
+}
+
+DrawList::DrawList(const Matrix4& view, const Matrix4& projection, Vector2Int pixelSize)
+    : view(view), projection(projection), pixelSize(pixelSize) {}
+
+void DrawList::SetSorting(int layer, int order, Vector3 worldPosition) {
+    placement.sortingLayer = layer;
+    placement.sortingOrder = order;
+    placement.depth = MultiplyPoint(view, worldPosition).z;
+}
+
+void DrawList::AddQuads(std::span<const BatchVertex> corners, const BatchStyle& style, const Matrix4& toWorld) {
+    const int firstIndex = static_cast<int>(indices.size());
+    for (std::size_t i = 0; i + 3 < corners.size(); i += 4) {
+        const int a = static_cast<int>(vertices.size() + i);
+        indices.insert(indices.end(), {a, a + 1, a + 2, a, a + 2, a + 3});
+    }
+    AddBatch(corners, firstIndex, style, toWorld);
+}
+
+void DrawList::AddTriangles(std::span<const BatchVertex> points, std::span<const int> triangles,
+                            const BatchStyle& style, const Matrix4& toWorld) {
+    const int firstIndex = static_cast<int>(indices.size());
+    for (const int index : triangles) indices.push_back(static_cast<int>(vertices.size()) + index);
+    AddBatch(points, firstIndex, style, toWorld);
+}
+
+void DrawList::AddBatch(std::span<const BatchVertex> points, int firstIndex, BatchStyle style, const Matrix4& toWorld) {
+    Item item = placement;
+    item.firstIndex = firstIndex;
+    item.indexCount = static_cast<int>(indices.size()) - firstIndex;
+    if (item.indexCount < 3) return;
+    for (const BatchVertex& point : points) {
+        vertices.push_back({MultiplyPoint(toWorld, point.position), point.uv, point.color});
+    }
+    if (!style.material && !spriteMaterial) spriteMaterial = Material::Require("Materials/Sprite");
+    if (!style.material) style.material = spriteMaterial.get();
+    if (style.properties && style.properties->IsEmpty()) style.properties = nullptr;
+    if (!style.texture) {
+        const PropertyValue* main = Item{style}.Find(Material::mainTextureId);
+        style.texture = main ? main->texture.get() : nullptr;
+    }
+    if (style.texture) RequestSharpness(*style.texture, firstIndex);
+    item.style = style;
+    AddPasses(item, {});
+}
+
+// The least stretched side of the first triangle: the middle of a sliced picture is stretched, but has no detail.
+void DrawList::RequestSharpness(Texture& texture, int firstIndex) const {
+    std::optional<float> scale;
+    for (int side = firstIndex; side < firstIndex + 2; ++side) {
+        const BatchVertex& from = vertices.at(indices[side]);
+        const BatchVertex& to = vertices.at(indices[side + 1]);
+        const float texels = glm::length((to.uv - from.uv) * texture.Size());
+        if (texels < 1e-3f) continue;
+        const float stretch = glm::distance(from.position, to.position) * PixelsPerUnit() / texels;
+        scale = std::min(scale.value_or(stretch), stretch);
+    }
+    if (scale) texture.RequestScale(*scale);
+}
+
+void DrawList::AddMesh(const Mesh& mesh, int subMesh, const Matrix4& toWorld, const Material& material,
+                       const PropertyBlock* properties, std::optional<int> onlyPass) {
+    Item item = placement;
+    item.style = {&material, nullptr, properties};
+    item.mesh = &mesh;
+    item.matrix = toWorld;
+    item.indexCount = static_cast<int>(mesh.Triangles(subMesh).size());
+    for (int i = 0; i < subMesh; ++i) item.firstIndex += static_cast<int>(mesh.Triangles(i).size());
+    if (item.indexCount > 0) AddPasses(item, onlyPass);
+}
+
+void DrawList::AddPasses(Item item, std::optional<int> onlyPass) {
+    const Material& material = *item.style.material;
+    if (!material.GetShader()) return;
+    const std::vector<ShaderPass>& passes = material.GetShader()->Passes();
+    for (item.pass = 0; item.pass < std::ssize(passes); ++item.pass) {
+        if (onlyPass && *onlyPass != item.pass) continue;
+        if (const std::optional<PropertyId>& condition = passes[item.pass].condition) {
+            const PropertyValue* value = item.Find(*condition);
+            if (!value || value->vector.x == 0) continue;
+        }
+        item.state = material.StateOfPass(item.pass);
+        // The ink of a see-through thing must follow its body, and a backdrop's must stay under the shadows.
+        if (item.state.queue == RenderQueue::Opaque) item.state.queue = material.StateOfPass(0).queue;
+        items.push_back(item);
+    }
+}
+
+void DrawList::Sort() {
+    std::vector<std::pair<decltype(SortKey(placement)), std::size_t>> order;
+    for (const Item& item : items) order.emplace_back(SortKey(item), order.size());
+    std::ranges::stable_sort(order, [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Item> sorted;
+    sorted.reserve(items.size());
+    for (const auto& entry : order) sorted.push_back(items[entry.second]);
+    items = std::move(sorted);
+}
+
+void DrawList::Merge() {
+    std::vector<Item> merged;
+    std::vector<int> ordered;
+    for (Item item : items) {
+        if (!item.mesh) {
+            const auto first = indices.begin() + std::exchange(item.firstIndex, static_cast<int>(ordered.size()));
+            ordered.insert(ordered.end(), first, first + item.indexCount);
+        }
+        if (!merged.empty() && CanJoin(merged.back(), item)) {
+            merged.back().indexCount += item.indexCount;
+        } else {
+            merged.push_back(item);
+        }
+    }
+    items = std::move(merged);
+    indices = std::move(ordered);
+}
+
+}  // namespace Engine

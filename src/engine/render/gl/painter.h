@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "engine/render/drawing.h"
+#include "engine/render/gl/program.h"
+
+namespace Engine {
+
+class MeshBuffers;
+
+/// Turns a draw list into GL calls on the bound target.
+class Painter {
+public:
+    Painter(const DrawList& list, DrawStats& stats) : list(list), stats(stats) {}
+
+    /// Always forgets where shadows have fallen.
+    static void Clear(std::optional<Color> color, bool depth);
+
+    /// An item that fails is reported and left out.
+    void Paint();
+
+private:
+    void PaintItem(const DrawList::Item& item, const MeshBuffers& batched);
+    void SetState(const RenderState& wanted);
+    void SetClip(const std::optional<Rect>& clip) const;
+    void SetUniforms(const Program& program, const DrawList::Item& item) const;
+    bool SetBuiltIn(const Program::Uniform& uniform, const DrawList::Item& item) const;
+
+    const DrawList& list;
+    DrawStats& stats;
+    std::optional<RenderState> state;
+};
+
+}  // namespace Engine

@@ -1,0 +1,125 @@
+#include "engine/render/mesh.h"
+
+#include "engine/render/gl/buffers.h"
+#include "engine/render/model/recipe.h"
+
+namespace Engine {
+namespace {
+
+/// Appends one optional array to another, filling in where only one of the meshes has it.
+template <class T>
+void AppendArray(std::vector<T>& to, std::size_t start, const std::vector<T>& from, std::size_t count, T filler) {
+    if (to.empty() && from.empty()) return;
+    to.resize(start, filler);
+    to.insert(to.end(), from.begin(), from.end());
+    to.resize(start + count, filler);
+}
+
+}  // namespace
+
+Mesh::Mesh() = default;
+Mesh::Mesh(MeshData data) : data(std::move(data)) {}
+Mesh::~Mesh() = default;
+
+const MeshData& Mesh::Data() const {
+    if (std::exchange(needsBuilding, false)) {
+        ReadingContent(AssetPath().empty() ? "an inline model" : AssetPath() + ".json", Reader(),
+                       [&] { data = BuildModel(*recipe); });
+    }
+    return data;
+}
+
+MeshData& Mesh::Edit() {
+    Data();
+    buffers.reset();
+    return data;
+}
+
+const std::vector<int>& Mesh::Triangles(int subMesh) const {
+    static const std::vector<int> none;
+    return subMesh >= 0 && subMesh < SubMeshCount() ? data.subMeshes[subMesh] : none;
+}
+
+int Mesh::TriangleCount() const {
+    std::size_t count = 0;
+    for (const std::vector<int>& indices : Data().subMeshes) count += indices.size() / 3;
+    return static_cast<int>(count);
+}
+
+void Mesh::SetVertices(std::vector<Vector3> values) {
+    Edit().vertices = std::move(values);
+    bounds.reset();
+}
+
+void Mesh::SetTriangles(std::vector<int> indices, int subMesh) {
+    if (subMesh >= SubMeshCount()) data.subMeshes.resize(subMesh + 1);
+    Edit().subMeshes.at(subMesh) = std::move(indices);
+}
+
+void Mesh::Clear() {
+    Edit() = {};
+    bounds.reset();
+}
+
+void Mesh::Append(const Mesh& other, const Matrix4& matrix) {
+    MeshData added = other.Data();
+    const glm::mat3 forNormals = glm::transpose(glm::inverse(glm::mat3(matrix)));
+    for (Vector3& vertex : added.vertices) vertex = MultiplyPoint(matrix, vertex);
+    for (Vector3& normal : added.normals) normal = Normalized(forNormals * normal);
+    for (Vector3& grain : added.grains) grain = MultiplyVector(matrix, grain);
+
+    const std::size_t start = Edit().vertices.size();
+    const std::size_t count = added.vertices.size();
+    AppendArray(data.vertices, start, added.vertices, count, Vector3(0));
+    AppendArray(data.normals, start, added.normals, count, -Axis::forward);
+    AppendArray(data.uvs, start, added.uvs, count, Vector2(0));
+    AppendArray(data.colors, start, added.colors, count, Color::White());
+    AppendArray(data.grains, start, added.grains, count, Vector3(0));
+    AppendArray(data.finishes, start, added.finishes, count, Vector3(1));
+    data.subMeshes.resize(std::max(data.subMeshes.size(), added.subMeshes.size()));
+    for (std::size_t i = 0; i < added.subMeshes.size(); ++i) {
+        if (glm::determinant(matrix) < 0) std::ranges::reverse(added.subMeshes[i]);
+        for (const int index : added.subMeshes[i]) data.subMeshes[i].push_back(index + static_cast<int>(start));
+    }
+    bounds.reset();
+}
+
+void Mesh::RecalculateNormals() {
+    std::vector<Vector3> normals(Vertices().size());
+    for (const std::vector<int>& indices : data.subMeshes) {
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            const Vector3 first = data.vertices.at(indices[i]);
+            const Vector3 normal =
+                glm::cross(data.vertices.at(indices[i + 1]) - first, data.vertices.at(indices[i + 2]) - first);
+            for (std::size_t corner = i; corner < i + 3; ++corner) normals[indices[corner]] += normal;
+        }
+    }
+    for (Vector3& normal : normals) normal = SqrLength(normal) > 0 ? glm::normalize(normal) : -Axis::forward;
+    SetNormals(std::move(normals));
+}
+
+Bounds Mesh::GetBounds() const {
+    if (bounds) return *bounds;
+    Vector3 low = Vertices().empty() ? Vector3(0) : data.vertices.front();
+    Vector3 high = low;
+    for (const Vector3& vertex : data.vertices) {
+        low = glm::min(low, vertex);
+        high = glm::max(high, vertex);
+    }
+    return bounds.emplace(Bounds::FromMinMax(low, high));
+}
+
+void Mesh::ReadData(const DataValue& source, Reader& reader) {
+    if (!recipe) recipe = std::make_unique<Recipe>();
+    recipe->ReadData(source, reader);
+    needsBuilding = true;
+    bounds.reset();
+    buffers.reset();
+}
+
+MeshBuffers& Mesh::Buffers() const {
+    if (!buffers) buffers = std::make_unique<MeshBuffers>(Data());
+    return *buffers;
+}
+
+}  // namespace Engine

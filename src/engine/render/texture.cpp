@@ -1,0 +1,205 @@
+#include "engine/render/texture.h"
+
+#include <GLES3/gl3.h>
+#include <SDL_image.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/render/numbers.h"
+
+namespace Engine {
+namespace {
+
+using SurfacePointer = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr float LargestSide = 2048;
+constexpr float SmallestSide = 48;
+constexpr float Headroom = 1.2f;  // So that a growing picture is not rasterised at every frame.
+
+/// Takes over a decoded image, and gives its rows bottom up and multiplied by alpha.
+std::vector<std::uint8_t> TakePixels(SDL_Surface* decoded, Vector2Int& size) {
+    if (!decoded) throw FormatError(fmt::format("the picture cannot be read ({})", IMG_GetError()));
+    const SurfacePointer original(decoded, SDL_FreeSurface);
+    const SurfacePointer image(SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!image) throw FormatError(SDL_GetError());
+    size = {image->w, image->h};
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size.x) * size.y * 4);
+    std::uint8_t* to = pixels.data();
+    for (int row = size.y - 1; row >= 0; --row) {
+        const std::uint8_t* from = static_cast<const std::uint8_t*>(image->pixels) + row * image->pitch;
+        for (int x = 0; x < image->w; ++x, from += 4, to += 4) {
+            for (int channel = 0; channel < 3; ++channel) to[channel] = (from[channel] * from[3] + 127) / 255;
+            to[3] = from[3];
+        }
+    }
+    return pixels;
+}
+
+void SetSampling(GLint minification, GLint wrap) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minification);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+GLuint AttachRenderbuffer(GLenum attachment, GLenum format, int samples, Vector2Int size) {
+    GLuint buffer = 0;
+    glGenRenderbuffers(1, &buffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    return buffer;
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, PixelFormat format) : size(width, height), pixelSize(size), format(format) {
+    if (width <= 0 || height <= 0) throw ArgumentError("A texture needs a positive size");
+    pixels.resize(static_cast<std::size_t>(width) * height * (format == PixelFormat::Rgba ? 4 : 1));
+}
+
+Texture::~Texture() {
+    if (handle) glDeleteTextures(1, &handle);
+}
+
+std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {
+    const auto texture = std::make_shared<Texture>(1, 1);
+    texture->hasMipmaps = true;
+    if (file.extension() != ".svg") {
+        texture->pixels = TakePixels(IMG_Load(file.c_str()), texture->pixelSize);
+        texture->size = texture->pixelSize;
+        return texture;
+    }
+    std::ostringstream text;
+    text << std::ifstream(file).rdbuf();
+    texture->svg = text.str();
+    const std::vector<float> width = texture->SvgNumbers("width");
+    const std::vector<float> height = texture->SvgNumbers("height");
+    const std::vector<float> viewBox = texture->SvgNumbers("viewBox");
+    texture->size = viewBox.size() == 4 ? Vector2(viewBox[2], viewBox[3]) : Vector2(0);
+    if (!width.empty() && !height.empty()) texture->size = Vector2(width[0], height[0]);
+    if (texture->size.x <= 0 || texture->size.y <= 0) throw FormatError("expected an <svg> with a size or a viewBox");
+    texture->repeats = !texture->SvgNumbers("data-repeat").empty();
+    return texture;
+}
+
+std::vector<float> Texture::SvgNumbers(const std::string& attribute) const {
+    const std::size_t start = svg.find("<svg");
+    if (start == std::string::npos) return {};
+    std::string root = svg.substr(start, svg.find('>', start) - start);
+    std::ranges::replace_if(
+        root, [](char letter) { return letter == '\n' || letter == '\t'; }, ' ');
+    const std::size_t name = root.find(' ' + attribute + '=');
+    if (name == std::string::npos) return {};
+    const std::size_t value = name + attribute.size() + 3;
+    return NumbersIn(root.substr(std::min(value, root.size()), root.find_first_of("\"'", value) - value));
+}
+
+void Texture::SetPixels(Vector2Int origin, Vector2Int blockSize, std::span<const std::uint8_t> bytes) {
+    const int depth = format == PixelFormat::Rgba ? 4 : 1;
+    const Vector2Int end = origin + blockSize;
+    const bool fits =
+        std::min({origin.x, origin.y, blockSize.x, blockSize.y}) >= 0 && end.x <= pixelSize.x && end.y <= pixelSize.y;
+    if (!fits || std::ssize(bytes) < blockSize.x * blockSize.y * depth) {
+        throw OutOfRangeError("The block of pixels does not fit");
+    }
+    for (int row = 0; row < blockSize.y; ++row) {
+        std::copy_n(bytes.begin() + row * blockSize.x * depth, blockSize.x * depth,
+                    pixels.begin() + ((origin.y + row) * pixelSize.x + origin.x) * depth);
+    }
+    isStale = true;
+}
+
+void Texture::SetRepeats(bool value) {
+    isStale |= repeats != value;
+    repeats = value;
+}
+
+void Texture::Bind() {
+    if (!handle) glGenTextures(1, &handle);
+    glBindTexture(GL_TEXTURE_2D, handle);
+    if (!svg.empty()) Rasterise();
+    if (std::exchange(isStale, false)) Upload();
+}
+
+void Texture::Rasterise() {
+    const float side = static_cast<float>(std::max(size.x, size.y));
+    const float needed = std::clamp(wantedScale > 0 ? wantedScale : 1, SmallestSide / side, LargestSide / side);
+    if (needed <= rasterScale) return;
+    rasterScale = rasterScale > 0 ? std::min(needed * Headroom, LargestSide / side) : needed * 1.01f;
+    const Vector2Int wanted = glm::ceil(Size() * rasterScale);
+    SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* decoded = IMG_LoadSizedSVG_RW(stream, wanted.x, wanted.y);
+    SDL_RWclose(stream);
+    ReadingContent(AssetPath() + ".svg", Reader(), [&] { pixels = TakePixels(decoded, pixelSize); });
+    isStale = true;
+}
+
+void Texture::Upload() {
+    const bool isAlpha = format == PixelFormat::Alpha;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, isAlpha ? GL_R8 : GL_RGBA8, pixelSize.x, pixelSize.y, 0, isAlpha ? GL_RED : GL_RGBA,
+                 GL_UNSIGNED_BYTE, pixels.data());
+    if (isAlpha) {
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+    }
+    SetSampling(hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    if (hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+RenderTexture::RenderTexture(int width, int height, bool smoothEdges)
+    : Texture(glm::max(Vector2Int(width, height), 1)), smoothEdges(smoothEdges) {}
+
+RenderTexture::~RenderTexture() {
+    if (!framebuffer) return;
+    for (const GLuint buffer : {framebuffer, sampledFramebuffer}) glDeleteFramebuffers(1, &buffer);
+    for (const GLuint buffer : {sampledColor, depth}) glDeleteRenderbuffers(1, &buffer);
+}
+
+void RenderTexture::Create() {
+    GLint previous = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
+    glGenTextures(1, &handle);
+    glBindTexture(GL_TEXTURE_2D, handle);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, Width(), Height());
+    SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, handle, 0);
+
+    const int samples = smoothEdges ? 4 : 0;
+    if (smoothEdges) {
+        glGenFramebuffers(1, &sampledFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, sampledFramebuffer);
+        sampledColor = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, Size());
+    }
+    depth = AttachRenderbuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, samples, Size());
+    glBindFramebuffer(GL_FRAMEBUFFER, previous);
+}
+
+void RenderTexture::Bind() {
+    if (!framebuffer) Create();
+    glBindTexture(GL_TEXTURE_2D, handle);
+}
+
+void RenderTexture::BindAsTarget() {
+    if (!framebuffer) Create();
+    glBindFramebuffer(GL_FRAMEBUFFER, smoothEdges ? sampledFramebuffer : framebuffer);
+    glViewport(0, 0, Width(), Height());
+    isResolved = !smoothEdges;
+}
+
+void RenderTexture::BindAsSource() {
+    if (!framebuffer) Create();
+    glDisable(GL_SCISSOR_TEST);
+    if (!std::exchange(isResolved, true)) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, sampledFramebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+        glBlitFramebuffer(0, 0, Width(), Height(), 0, 0, Width(), Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+}
+
+}  // namespace Engine

@@ -1,0 +1,126 @@
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/drawing.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class RenderTest : public EngineTest {
+protected:
+    static std::shared_ptr<Mesh> Model(const std::string& json) {
+        return Decode<std::shared_ptr<Mesh>>(DataValue::Parse(json));
+    }
+
+    /// Negative for a mesh that is inside out.
+    static float Volume(const Mesh& mesh) {
+        float volume = 0;
+        const auto corner = [&](std::size_t i) { return mesh.Vertices().at(mesh.Triangles()[i]); };
+        for (std::size_t i = 0; i < mesh.Triangles().size(); i += 3) {
+            volume += glm::dot(corner(i), glm::cross(corner(i + 1), corner(i + 2))) / 6;
+        }
+        return volume;
+    }
+
+    DrawList Collect() { return Slot<Drawing>().Collect(*camera, Screen::Size()); }
+
+    Ref<Camera> camera = Spawn(R"({"position": [0, 0, -10], "Camera": {}})")->GetComponent<Camera>();
+};
+
+TEST_F(RenderTest, EverySolidIsClosedAndFacesOutwards) {
+    const std::pair<const char*, float> cases[] = {
+        {R"("box": [1, 2, 3])", 6},
+        {R"("box": 2, "round": 1)", 4.19f},
+        {R"("sphere": [1, 2, 3])", 25.1f},
+        {R"("dome": 1)", 2.09f},
+        {R"("disc": 1, "depth": 1)", 3.14f},
+        {R"("cylinder": [1, 2], "axis": "x")", 6.28f},
+        {R"("cone": [1, 3])", 3.14f},
+        {R"("capsule": [1, 4])", 10.47f},
+        {R"("torus": [2, 0.5])", 9.87f},
+        {R"("lathe": [[1, 0], [1, 1], [2, 1], [2, 0]], "closed": true)", 9.42f},
+        {R"("extrude": [[0, 0], [0, 2], [1, 2], [1, 1], [2, 1], [2, 0]], "depth": 1)", 3},
+        {R"("tube": [[0, 0], [0, 0, 4]], "radius": 1, "caps": "flat")", 12.57f},
+        {R"("box": 1, "mirror": "xy", "repeat": {"count": 3, "step": [2, 0]})", 12}};
+    for (const auto& [solid, volume] : cases) {
+        const auto mesh = Model(fmt::format(R"({{"at": [3, 2, 1], "detail": 20, {}}})", solid));
+        EXPECT_NEAR(Volume(*mesh), volume, volume * 0.03f) << solid;
+    }
+}
+
+TEST_F(RenderTest, AnIncluderRecoloursAModelByName) {
+    Assets().AddText("Hat.json", R"({"$type": "Model", "colors": {"felt": "ink"}, "box": 1, "color": "felt*0.5"})");
+    EXPECT_EQ(Model(R"({"model": "Hat", "colors": {"felt": "#FF0000"}})")->Data().colors.at(0), (Color{0.5f, 0, 0, 1}));
+}
+
+TEST_F(RenderTest, AFaultyModelNamesItsFile) {
+    for (const char* solid : {R"("box": 1, "color": "nope")", R"("tube": [[0, 0], [0, 0]])", R"("bocks": 1)"}) {
+        Assets().AddText("Bad.json", fmt::format(R"({{"$type": "Model", {}}})", solid));
+        Assets().Unload("Bad");
+        EXPECT_THAT([] { Assets().Load<Mesh>("Bad")->Data(); }, ThrowsMessage<ContentError>(HasSubstr("Bad.json")));
+    }
+}
+
+TEST_F(RenderTest, ScreenAndWorldPointsAgreeUnderATurnedCamera) {
+    EXPECT_LT(glm::distance(camera->WorldToScreenPoint({0, 20, 0}), Vector3(270, 960, 10)), 1e-3f);
+    camera->GetTransform()->SetEulerAngles({30, 45, 0});
+    const Vector3 point(3, -2, 7);
+    const Vector3 onScreen = camera->WorldToScreenPoint(point);
+    EXPECT_LT(glm::distance(camera->ScreenToWorldPoint(onScreen), point), 1e-3f);
+    const Ray ray = camera->ScreenPointToRay(Vector2(onScreen));
+    EXPECT_LT(glm::distance(ray.GetPoint(onScreen.z - camera->NearClipPlane()), point), 1e-3f);
+}
+
+TEST_F(RenderTest, AnOwnMaterialIsCopiedOnceAndLeavesTheSharedOneAlone) {
+    const auto renderer = Spawn(R"({"MeshRenderer": {}})")->GetComponent<MeshRenderer>();
+    renderer->GetMaterial()->SetFloat("_InkWidth", 1);
+    EXPECT_EQ(renderer->Materials().at(0)->GetFloat("_InkWidth"), 1);
+    EXPECT_EQ(Material::Require("Materials/Toon")->GetFloat("_InkWidth"), 7);
+}
+
+TEST_F(RenderTest, EqualNeighboursInTheSortingOrderAreOneDraw) {
+    for (const auto& [order, color] : {std::pair(2, "#FF0000"), {1, "#00FF00"}, {3, "#FF0000"}}) {
+        Spawn(fmt::format(R"({{"LineRenderer": {{"positions": [[0, 0], [1, 0]], "sortingOrder": {},
+                               "properties": {{"_Color": "{}"}}}}}})",
+                          order, color));
+    }
+    Spawn(R"({"position": [90, 0], "MeshRenderer": {"mesh": {"box": 1}}})");
+    const DrawList list = Collect();
+    ASSERT_EQ(list.Items().size(), 2u);
+    EXPECT_EQ(list.Items()[0].sortingOrder, 1);
+    EXPECT_EQ(list.Items()[1].indexCount, 12);
+}
+
+TEST_F(RenderTest, AListenerHearsItsRendererComeAndGo) {
+    struct Watcher : Component, ScreenListener {
+        void OnShownOnScreen() override { heard += '+'; }
+        void OnHiddenFromScreen() override { heard += '-'; }
+        std::string heard;
+    };
+    const auto object = Spawn(R"({"MeshRenderer": {"mesh": {"box": 1}}})");
+    const auto watcher = object->AddComponent<Watcher>();
+    for (const float x : {0, 1, 90, 0}) {
+        object->GetTransform()->SetPosition({x, 0, 0});
+        RunFrames();
+    }
+    object->SetActive(false);
+    EXPECT_EQ(watcher->heard, "+-+-");
+}
+
+TEST_F(RenderTest, ATrailFadesAwayOnceItStopsEmitting) {
+    const auto trail = Spawn(R"({"TrailRenderer": {"time": 0.2}})")->GetComponent<TrailRenderer>();
+    for (const float x : {0, 1, 2}) {
+        trail->GetTransform()->SetPosition({x, 0, 0});
+        RunFrames();
+    }
+    trail->SetEmitting(false);
+    EXPECT_EQ(Collect().Items().size(), 1u);
+    RunFor(0.3f);
+    EXPECT_TRUE(Collect().Items().empty());
+}
+
+}  // namespace
