@@ -1,0 +1,33 @@
+#include "app/game.h"
+
+#include "app/register_types.h"
+#include "platform/phone.h"
+#include "platform/profile.h"
+
+namespace App {
+
+Game::Game(const Options& options) {
+    const Vector2Int size = options.size.value_or(Options::defaultSize);
+    Screen::SetSize(size.x, size.y);
+    if (options.debug) Log::SetPrintedLevel(LogLevel::Info);
+    Platform::Phone::Get().SetDebugBuild(options.debug);
+    if (options.offline) Platform::Phone::Get().SetReachability(Platform::NetworkReachability::NotReachable);
+
+    RegisterAllTypes(Types());
+    Assets().SetRoot(options.content);
+    bootScene = Assets().LoadTemplate("Scenes/Boot");
+    if (!bootScene) throw ContentError("there is no Scenes/Boot.json in " + options.content.string());
+    if (!options.profile.empty()) Platform::Profile::Get().Open(options.profile);
+}
+
+int RunProgram(Program program, int argc, const char* const* argv, const std::function<int(Options)>& body) {
+    try {
+        const std::optional<Options> options = ParseOptions(program, argc, argv);
+        return options ? body(*options) : ExitSuccess;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", program == Program::Game ? "hosework" : "playtest", error.what());
+        return ExitCannotStart;
+    }
+}
+
+}  // namespace App

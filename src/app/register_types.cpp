@@ -1,0 +1,14 @@
+#include "app/register_types.h"
+
+#include "framework/register_types.h"
+#include "ui/register_types.h"
+
+namespace App {
+
+void RegisterAllTypes(TypeRegistry& types) {
+    RegisterEngineTypes(types);
+    Modules::General::RegisterFrameworkTypes(types);
+    Modules::UiKit::RegisterUiTypes(types);
+}
+
+}  // namespace App

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace Modules::General {
+
+void RegisterFrameworkTypes(TypeRegistry& types);
+
+}  // namespace Modules::General

@@ -1,0 +1,114 @@
+#include "playtest/runner.h"
+
+#include <istream>
+
+#include "platform/journal.h"
+#include "platform/phone.h"
+#include "playtest/game_view.h"
+#include "playtest/monkey.h"
+#include "playtest/stage.h"
+#include "playtest/targets.h"
+
+namespace Playtest {
+
+namespace {
+
+constexpr double defaultDragTime = 0.5;
+
+void Print(const DataValue& line) {
+    fmt::print("{}\n", line.Dump());
+    std::fflush(stdout);
+}
+
+void SetOnline(bool isOnline) {
+    using enum Platform::NetworkReachability;
+    Platform::Phone::Get().SetReachability(isOnline ? ViaLocalAreaNetwork : NotReachable);
+}
+
+}  // namespace
+
+Runner::Runner(const App::Options& options)
+    : game(options), player(surface, options.draw), monkeyChance(~options.seed) {
+    const std::optional<DateTime> launchTime = DateTime::ParseIso(options.clock);
+    if (!launchTime) throw ArgumentError("--clock: expected YYYY-MM-DDTHH:MM:SS, not \"" + options.clock + "\"");
+    Slot<WallClock>().Set(*launchTime);
+    Random::Seed(options.seed);
+}
+
+std::map<std::string, Runner::Verb> Runner::MakeVerbs() {
+    using C = const Command&;
+    const auto place = [](C c, std::size_t index) { return Locate(c.Argument(index)); };
+    return {
+        {"wait", {1, 1, [this](C c) { player.Wait(c.Seconds(0)); }}},
+        {"until", {2, 2, [this](C c) { Until(c.Argument(0), c.Argument(1)); }}},
+        {"tap", {1, 1, [=, this](C c) { player.Tap(place(c, 0)); }}},
+        {"press", {1, 1, [=, this](C c) { player.Press(place(c, 0)); }}},
+        {"move", {1, 2, [=, this](C c) { player.Move(place(c, 0), c.Seconds(1)); }}},
+        {"release", {0, 0, [this](C) { player.Release(); }}},
+        {"drag", {2, 3, [=, this](C c) { player.Drag(place(c, 0), place(c, 1), c.Seconds(2, defaultDragTime)); }}},
+        {"monkey", {1, 1, [this](C c) { PlayLikeAMonkey(player, monkeyChance, c.Seconds(0)); }}},
+        {"background", {0, 0, [this](C) { player.SetInBackground(true); }}},
+        {"foreground", {0, 0, [this](C) { player.SetInBackground(false); }}},
+        {"offline", {0, 0, [](C) { SetOnline(false); }}},
+        {"online", {0, 0, [](C) { SetOnline(true); }}},
+        {"skip-clock", {1, 1, [](C c) { Slot<WallClock>().Skip(TimeSpan::FromSeconds(c.Number(0))); }}},
+        {"look", {0, 0, [](C) { Print(Look()); }}},
+        {"stats", {0, 0, [this](C) { Print(player.TakeStats()); }}},
+        {"shot", {1, 1, [this](C c) { player.Shoot(c.Argument(0)); }}},
+        {"show", {1, 3, [this](C c) { Show(c); }}},
+        {"kill", {0, 0, [](C) { std::_Exit(App::ExitSuccess); }}},
+    };
+}
+
+int Runner::Run(std::istream& script) {
+    std::string line;
+    int lineNumber = 0;
+    try {
+        for (; ++lineNumber, std::getline(script, line);) {
+            if (const std::optional<Command> command = Command::Parse(line)) Execute(*command);
+        }
+        Runtime::Current().Quit();
+        if (Runtime::Current().ExceptionCount() > 0) throw ScriptError("the frame loop caught an exception");
+        return App::ExitSuccess;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "playtest: line {}: {}: {}\n{}\n", lineNumber, line, error.what(), Look().Dump());
+        return App::ExitScriptFailed;
+    }
+}
+
+void Runner::Execute(const Command& command) {
+    const auto verb = verbs.find(command.Name());
+    if (verb == verbs.end()) throw ScriptError("unknown command");
+    const std::size_t count = command.ArgumentCount();
+    if (count < verb->second.fewestArguments || count > verb->second.mostArguments)
+        throw ScriptError("wrong number of arguments");
+    if (command.Name() != "show" && !std::exchange(hasStarted, true)) game.Start();
+    verb->second.run(command);
+}
+
+void Runner::Show(const Command& command) {
+    if (std::exchange(hasStarted, true)) throw ScriptError("it can only be the first command");
+    const std::size_t count = command.ArgumentCount();
+    const std::optional<Vector2> center = count > 2 ? ParsePoint(command.Argument(2)) : std::nullopt;
+    if (count > 2 && !center) throw ScriptError("expected X,Y");
+    ShowTemplate(command.Argument(0), count > 1 ? std::optional<float>(command.Number(1)) : std::nullopt, center);
+    player.Step();
+}
+
+void Runner::Until(const std::string& kind, const std::string& name) {
+    if (kind == "screen") return player.Until([&] { return ViewGame().screen == name; });
+    if (kind == "popup") return player.Until([&] { return std::ranges::count(ViewGame().popups, name) > 0; });
+    if (kind == "target") return player.Until([&] { return FindTarget(name).has_value(); });
+    if (kind == "event") return player.Until([&] { return ConsumeEvent(name); });
+    throw ScriptError("expected screen, popup, event or target");
+}
+
+bool Runner::ConsumeEvent(const std::string& name) {
+    const auto isIt = [&](const Platform::JournalEntry& entry) { return entry.Detail("name") == DataValue(name); };
+    if (std::ranges::count_if(Platform::Journal::Get().Entries("metrics", "event"), isIt) <= consumedEvents[name])
+        return false;
+    ++consumedEvents[name];
+    return true;
+}
+
+}  // namespace Playtest

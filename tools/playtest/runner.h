@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/game.h"
+#include "playtest/command.h"
+#include "playtest/player.h"
+
+namespace Playtest {
+
+/// Plays one launch of the game by a script.
+class Runner {
+public:
+    explicit Runner(const App::Options& options);
+
+    /// Gives the exit status.
+    int Run(std::istream& script);
+
+private:
+    struct Verb {
+        std::size_t fewestArguments;
+        std::size_t mostArguments;
+        std::function<void(const Command&)> run;
+    };
+
+    std::map<std::string, Verb> MakeVerbs();
+    void Execute(const Command& command);
+    void Show(const Command& command);
+    void Until(const std::string& kind, const std::string& name);
+    bool ConsumeEvent(const std::string& name);
+
+    std::optional<Platform::GlSurface> surface;
+    App::Game game;
+    Player player;
+    RandomSource monkeyChance;
+    std::map<std::string, Verb> verbs = MakeVerbs();
+    std::map<std::string, int> consumedEvents;
+    bool hasStarted = false;
+};
+
+}  // namespace Playtest
