@@ -319,6 +319,9 @@ DataValue WriteValue(const T& value) {
     } else if constexpr (Authored<T>) {
         return WriteFields(FieldsOf(value));
     } else {
+        if constexpr (isA<T, Ref>) {
+            if (!value) return nullptr;
+        }
         throw NotSupportedError(TypeName<T>() + " cannot be written as data");
     }
 }

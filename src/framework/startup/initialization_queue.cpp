@@ -109,7 +109,8 @@ void InitializationQueue::RegisterService() {
 }
 
 void InitializationQueue::Complete(const InitializableService& entry) {
-    if (entry.bindTo) {
+    const bool isBound = entry.bindTo && defaultContainer->GetService(entry.bindTo).Id() == entry.registerable.Id();
+    if (entry.bindTo && !isBound) {
         Ioc::CreateService(*defaultContainer, entry.serviceType.type)
             .SetImplementationInstance(entry.registerable)
             .BindTo(entry.bindTo)

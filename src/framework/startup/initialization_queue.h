@@ -23,9 +23,9 @@ struct QueuedType {
     }
 
     /// Lets a configuration name `T`, as "Modules.General.Scheduler".
-    template <class T>
+    template <class... T>
     static void Register() {
-        Register(Of<T>());
+        (Register(Of<T>()), ...);
     }
     static void Register(const QueuedType& type);
     static const QueuedType* Find(const std::string& qualifiedName);
