@@ -6,6 +6,10 @@
 #include "engine/core/errors.h"
 #include "platform/letterbox.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace Platform {
 namespace {
 
@@ -35,6 +39,9 @@ glm::ivec2 FitToDisplay(glm::ivec2 size) {
 }  // namespace
 
 GlSurface::GlSurface(Kind kind, glm::ivec2 size) {
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler notOurs;  // D-Bus and the GL driver never free what they allocate at start-up.
+#endif
     ChooseDriver(kind);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display");
 
@@ -56,6 +63,10 @@ GlSurface::GlSurface(Kind kind, glm::ivec2 size) {
 }
 
 GlSurface::~GlSurface() {
+#ifdef __SANITIZE_ADDRESS__
+    // The runtime is gone by now. Once the driver is unloaded, what its globals hold would look leaked.
+    __lsan_do_leak_check();
+#endif
     Close();
 }
 
