@@ -1,6 +1,7 @@
 #include "app/register_types.h"
 
 #include "framework/register_types.h"
+#include "level_world/register_types.h"
 #include "ui/register_types.h"
 
 namespace App {
@@ -9,6 +10,7 @@ void RegisterAllTypes(TypeRegistry& types) {
     RegisterEngineTypes(types);
     Modules::General::RegisterFrameworkTypes(types);
     Modules::UiKit::RegisterUiTypes(types);
+    Drennick::RegisterLevelWorldTypes(types);
 }
 
 }  // namespace App

@@ -1,0 +1,18 @@
+#include "level_world/register_types.h"
+
+#include "level_world/helpers/gizmos.h"
+#include "level_world/input_camera/ignore_collisions.h"
+#include "level_world/input_camera/input_manager.h"
+#include "level_world/objects/destroyable_object_data.h"
+#include "level_world/objects/explosion_influenced_object.h"
+#include "level_world/objects/fractures_handler.h"
+#include "level_world/sand_liquid/sand_levels_data.h"
+
+namespace Drennick {
+
+void RegisterLevelWorldTypes(TypeRegistry& types) {
+    types.Add<InputManager, Kestro::HelperClasses::IgnoreCollisions, Utils::Draw_CubeGizmo>();
+    types.Add<DestroyableObjectData, ExplosionInfluencedObject, FracturesHandler, SandLevelsData>();
+}
+
+}  // namespace Drennick
