@@ -54,6 +54,10 @@ public:
     bool IsDebugBuild() const { return debugBuild; }
     void SetDebugBuild(bool value) { debugBuild = value; }
 
+    /// Off unless a test asks: the game then behaves as its desktop build for Windows would.
+    bool IsDesktopPlayer() const { return desktopPlayer; }
+    void SetDesktopPlayer(bool value) { desktopPlayer = value; }
+
     int ApiLevel() const { return apiLevel; }
     void SetApiLevel(int value) { apiLevel = value; }
 
@@ -82,6 +86,7 @@ private:
     std::atomic<NetworkReachability> reachability = NetworkReachability::ViaLocalAreaNetwork;
     Locale locale;
     std::atomic<bool> debugBuild = false;
+    bool desktopPlayer = false;
     int apiLevel = 33;
     bool supportsAdvertisingId = true;
     std::string deviceId = "5f1c0a7e93b24d68a0c4e17d2b96f381";
