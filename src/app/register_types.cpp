@@ -1,5 +1,6 @@
 #include "app/register_types.h"
 
+#include "analytics/register_types.h"
 #include "framework/register_types.h"
 #include "level_world/register_types.h"
 #include "ui/register_types.h"
@@ -9,6 +10,7 @@ namespace App {
 void RegisterAllTypes(TypeRegistry& types) {
     RegisterEngineTypes(types);
     Modules::General::RegisterFrameworkTypes(types);
+    Modules::Analytics::RegisterAnalyticsTypes(types);
     Modules::UiKit::RegisterUiTypes(types);
     Drennick::RegisterLevelWorldTypes(types);
 }

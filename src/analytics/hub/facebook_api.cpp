@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "framework/extensions/string_extension.h"
 #include "framework/persistence/stored_json.h"
 #include "platform/analytics/reporting_sdks.h"
 #include "platform/phone.h"
@@ -15,7 +16,7 @@ namespace StoredJson = Modules::General::StoredJson;
 constexpr double minReportedRevenue = 0.01;
 
 std::string ModuleOfFormat(const std::string& format) {
-    return format == "INTER" ? "interstitial" : LowerCase(format);
+    return format == "INTER" ? "interstitial" : Modules::General::StringExtension::LowerCase(format);
 }
 
 }  // namespace
@@ -62,8 +63,10 @@ void FacebookAPI::TrackAdRevenue(double revenue, const std::string& module, cons
                                   {"fb_currency", "USD"},
                                   {"fb_content_type", module},
                                   {"fb_content_id", network}});
-    Log::Info(fmt::format("[AdRevenue - Facebook] Event ad_revenue_max for module {0} logged with: value =  {1} (before round was: {3}); currency = USD; fb_content_id = {2};",
-                          module, value, network, revenue));
+    Log::Info(
+        fmt::format("[AdRevenue - Facebook] Event ad_revenue_max for module {0} logged with: value =  {1} (before "
+                    "round was: {3}); currency = USD; fb_content_id = {2};",
+                    module, value, network, revenue));
     BufferImpression(revenue, module);
 }
 
@@ -85,8 +88,10 @@ void FacebookAPI::LogPurchase(const std::vector<FBPurchaseEvent>& impressions, c
     SocialSdk::Get().LogPurchase(
         static_cast<float>(sum), "USD",
         {{"fb_num_items", impressions.size()}, {"fb_currency", "USD"}, {"fb_content_type", "ad_revenue"}});
-    Log::Info(fmt::format("[AdRevenue - Facebook] Event Purchase for module {0} logged with: fb_num_items = {2}; value =  {1}; currency = USD; fb_content_type = ad_revenue;",
-                          module, sum, impressions.size()));
+    Log::Info(
+        fmt::format("[AdRevenue - Facebook] Event Purchase for module {0} logged with: fb_num_items = {2}; value =  "
+                    "{1}; currency = USD; fb_content_type = ad_revenue;",
+                    module, sum, impressions.size()));
 }
 
 void FacebookAPI::Buffer::Load() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/contracts/ab_testing.h"
 #include "framework/contracts/analytics.h"
 #include "framework/startup/init_queue_service_attribute.h"
 #include "framework/startup/services_initializer.h"

@@ -1,7 +1,5 @@
 #include "analytics/utilities/extensions_base.h"
 
-#include <sstream>
-
 #include "framework/extensions/color_extension.h"
 #include "framework/extensions/string_extension.h"
 
@@ -9,6 +7,8 @@ namespace Ombrik::ExtensionsBase {
 namespace {
 
 namespace StringExtension = Modules::General::StringExtension;
+using StringExtension::LowerCase;
+using StringExtension::Split;
 
 const DateTime epochStart = DateTime::UnixEpoch();
 
@@ -16,13 +16,6 @@ struct FrameTime {
     int frame = -1;
     double seconds = 0;
 };
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> pieces;
-    std::istringstream stream(text);
-    for (std::string piece; std::getline(stream, piece, separator);) pieces.push_back(piece);
-    return pieces;
-}
 
 }  // namespace
 
@@ -77,8 +70,8 @@ std::string FormatString(const std::string& text, const std::string& format) {
     const OrderedMap<std::string, TextParameter> known{
         {"color", TextParameter::Color}, {"size", TextParameter::Size}, {"style", TextParameter::Style}};
     OrderedMap<TextParameter, std::string> parameters;
-    for (const std::string& entry : Split(format, ';')) {
-        const std::vector<std::string> pair = Split(entry, ':');
+    for (const std::string& entry : Split(format, ";")) {
+        const std::vector<std::string> pair = Split(entry, ":");
         if (pair.size() < 2) continue;
         if (const TextParameter* parameter = known.Find(LowerCase(pair[0]))) parameters.Set(*parameter, pair[1]);
     }
@@ -91,8 +84,8 @@ std::string FormatString(const std::string& text, const OrderedMap<TextParameter
     if (const std::string* size = parameters.Find(TextParameter::Size)) {
         result = fmt::format("<size={}>{}</size>", *size, result);
     }
-    for (const std::string& style : Split(parameters.GetOr(TextParameter::Style), ',')) {
-        result = fmt::format("<{0}>{1}</{0}>", style, result);
+    for (const std::string& style : Split(parameters.GetOr(TextParameter::Style), ",")) {
+        if (!style.empty()) result = fmt::format("<{0}>{1}</{0}>", style, result);
     }
     return result;
 }

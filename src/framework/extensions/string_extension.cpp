@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <locale>
 
 namespace Modules::General::StringExtension {
 namespace {
@@ -54,6 +55,11 @@ std::string RemoveCharsWhiteSpace(std::string s) {
 
 std::string RemoveCharsControl(std::string s) {
     std::erase_if(s, [](unsigned char c) { return c < ASCII_WS && c != ASCII_NL; });
+    return s;
+}
+
+std::string LowerCase(std::string s) {
+    for (char& letter : s) letter = std::tolower(letter, std::locale::classic());
     return s;
 }
 

@@ -25,6 +25,8 @@ std::string RemoveCharsWhiteSpace(std::string s);
 /// Removes the characters below the space, but for newlines.
 std::string RemoveCharsControl(std::string s);
 
+/// Touches the ASCII letters only.
+std::string LowerCase(std::string s);
 std::string PascalToSnakeCase(std::string_view s);
 std::string ReplaceLastOccurrence(std::string source, std::string_view find, std::string_view replace);
 
