@@ -110,7 +110,7 @@ double ExtractNumber(const BoxedMap* dictionary, const std::string& key) {
 
 std::int64_t ParseEnumValue(const EnumTable& table, const std::string& text) {
     for (std::size_t i = 0; i < table.names.size(); ++i) {
-        if (LowerCase(table.names[i]) == LowerCase(text)) return table.values[i];
+        if (LowerCase(std::string(table.names[i])) == LowerCase(text)) return table.values[i];
     }
     if (const auto number = StringExtension::TryParse<std::int64_t>(text)) return *number;
     throw ArgumentError(fmt::format("'{}' is no {}", text, table.typeName));

@@ -1,6 +1,7 @@
 #include "framework/device/device_info.h"
 
 #include "framework/device/hash_utilities.h"
+#include "framework/extensions/string_extension.h"
 #include "framework/persistence/storage_utility.h"
 #include "platform/native/plugins.h"
 #include "platform/phone.h"
@@ -16,9 +17,7 @@ struct State {
 };
 
 std::string CreateDeviceId() {
-    std::string identifier = UUID();
-    for (char& letter : identifier) letter = std::tolower(letter, std::locale::classic());
-    const std::string id = HashUtilities::Sha1Hash(identifier, DeviceIdHashSalt);
+    const std::string id = HashUtilities::Sha1Hash(StringExtension::LowerCase(UUID()), DeviceIdHashSalt);
     StorageUtility::Instance().Save(DeviceIdKey, id);
     return id;
 }
