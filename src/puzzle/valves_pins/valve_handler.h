@@ -1,0 +1,64 @@
+#pragma once
+
+#include "level_world/input_camera/ray_cast_provider.h"
+#include "puzzle/pipes/pipe.h"
+#include "puzzle/valves_pins/tap_hint.h"
+
+namespace Drennick::Pipes {
+
+class BlinkTweener;
+
+/// Turns the group of pipes under it by a fixed angle at each touch, and throws off the hoses plugged into it.
+class ValveHandler : public Behaviour {
+public:
+    /// Shared by all valves. A turn does not raise it: the route follows the contacts of the turned connectors.
+    static Event<>& OnPipeRotated();
+
+    void OnFingerTouch();
+    /// Turns only for a swipe in the valve's own sense.
+    void OnDragTouch(Vector3 crossProduct);
+    void TryShowTutorial();
+    /// Turns back to where it began.
+    void Reset();
+    Ref<Pipe> GetPipeUnder();
+    void FreeHoseConnections();
+    void ClearConnectors();
+
+private:
+    void OnActivated() override;
+    void OnStarted() override;
+    void OnDeactivated() override;
+
+    bool TakePipeUnder();
+    void CountTowardsVoiceLine();
+    void Turn();
+    void ShowConnections();
+
+    ::HelperClasses::RayCastProvider hitTestProvider{100};
+    Ref<Transform> pipesRoot;
+    float rotateAngle = 90;  ///< Clockwise.
+    Curve curve;
+    Ref<SceneObject> valveModel;
+    Ref<SceneObject> leftArrow;
+    Ref<SceneObject> rightArrow;
+    Ref<SceneObject> tapHand;
+    Ref<Pipe> pipeUnder;
+    float rotateTime = 0;
+    Vector3 initRotation{0};
+    TapHint hint;
+    float duration = 0.5f;  ///< Of half a beat of the hint.
+    float bounceSize = 1.2f;
+    Ref<BlinkTweener> blinkTweener;
+    PipeList pipes;
+    std::vector<std::string> connectSoundsMale{"male_voice_small_reaction_gofra_take_04",
+                                               "male_voice_small_reaction_gofra_take_05",
+                                               "male_voice_small_reaction_gofra_take_07"};
+    std::vector<std::string> connectSoundsFemale{"female_happy_01", "female_happy_02", "female_happy_03"};
+    int connectCounter = 0;
+    int connectRand = 0;  ///< The count of touches that brings the next voice line.
+
+    AUTHORED_FIELDS(ValveHandler, Behaviour, pipesRoot, rotateAngle, curve, valveModel, leftArrow, rightArrow, tapHand,
+                    duration, bounceSize);
+};
+
+}  // namespace Drennick::Pipes
