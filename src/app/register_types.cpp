@@ -2,6 +2,7 @@
 
 #include "analytics/register_types.h"
 #include "framework/register_types.h"
+#include "game_services/register_types.h"
 #include "level_world/register_types.h"
 #include "ui/register_types.h"
 
@@ -11,6 +12,7 @@ void RegisterAllTypes(TypeRegistry& types) {
     RegisterEngineTypes(types);
     Modules::General::RegisterFrameworkTypes(types);
     Modules::Analytics::RegisterAnalyticsTypes(types);
+    Kestro::Services::RegisterGameServicesTypes(types);
     Modules::UiKit::RegisterUiTypes(types);
     Drennick::RegisterLevelWorldTypes(types);
 }

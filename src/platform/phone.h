@@ -31,6 +31,7 @@ struct AdvertisingId {
 /// The Android phone that the game believes it runs on. Tests script it through its setters.
 class Phone {
 public:
+    static constexpr const char* productName = "Hosework";
     static constexpr const char* appVersion = "1.0.0";
     static constexpr const char* packageName = "com.kestro.hosework";
     static constexpr const char* operatingSystem = "Android";

@@ -9,7 +9,7 @@ namespace Modules::General {
 
 class IAudioSourceWrapper;
 
-using SoundHandle = std::shared_ptr<IAudioSourceWrapper>;
+using SoundHandle = Ref<IAudioSourceWrapper>;  ///< Tests false once the sound has been removed.
 using SoundCallback = Callback<SoundHandle>;
 
 /// One sound that has been started.

@@ -31,6 +31,11 @@ public:
         event.Remove(which...);
     }
 
+    void RemoveAll(const Owner& owner) {
+        const std::lock_guard lock(mutex);
+        event.RemoveAll(owner);
+    }
+
     bool HasHandlers() const { return Copy().HasHandlers(); }
     void Raise(Args... args) const { Copy().Raise(args...); }
 

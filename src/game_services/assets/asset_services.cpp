@@ -1,0 +1,29 @@
+#include "game_services/assets/asset_services.h"
+
+namespace Kestro::Services {
+
+Ref<SceneObject> PopupAssetService::Load(PopupType popupType) {
+    if (popupType == PopupType::None) throw KeyNotFoundError("The popup type None has no template");
+    return LoadTemplate(fmt::format("{}Gui/Popups/Gui_Popups_{}", TemplatesRoot, EnumName(popupType)));
+}
+
+std::shared_ptr<Sprite> ShopAssetService::LoadSkin(InventoryItemType inventoryItemType,
+                                                   const std::string& itemType) const {
+    return LoadSprite(fmt::format("{}Shop/Shop_Icons_{}_{}", TexturesRoot, EnumName(inventoryItemType), itemType));
+}
+
+std::shared_ptr<Sprite> ShopAssetService::LoadUnknownSkin(InventoryItemType inventoryItemType,
+                                                          const std::string& itemType) const {
+    return LoadSprite(fmt::format("{}Result/Result_Icons_{}_{}", TexturesRoot, EnumName(inventoryItemType), itemType));
+}
+
+std::shared_ptr<Sprite> ShopAssetService::LoadIcon(const InventoryItem& inventoryItem) const {
+    if (inventoryItem.ItemType() == InventoryItemType::None) throw InvalidOperationError("The item is not a skin");
+    return LoadSkin(inventoryItem.ItemType(), inventoryItem.SkinName());
+}
+
+Ref<SceneObject> PlumberSkinAssetService::MetaPlumberSkinType(PlumberSkinType type) {
+    return LoadTemplate(fmt::format("{}MetaCharacters/{}", TemplatesRoot, EnumName(type)));
+}
+
+}  // namespace Kestro::Services
