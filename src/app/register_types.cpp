@@ -4,6 +4,7 @@
 #include "framework/register_types.h"
 #include "game_services/register_types.h"
 #include "level_world/register_types.h"
+#include "puzzle/register_types.h"
 #include "ui/register_types.h"
 
 namespace App {
@@ -14,6 +15,7 @@ void RegisterAllTypes(TypeRegistry& types) {
     Modules::Analytics::RegisterAnalyticsTypes(types);
     Kestro::Services::RegisterGameServicesTypes(types);
     Modules::UiKit::RegisterUiTypes(types);
+    Drennick::Pipes::RegisterPuzzleTypes(types);
     Drennick::RegisterLevelWorldTypes(types);
 }
 
