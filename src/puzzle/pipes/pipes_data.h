@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/render/sprite.h"
 #include "framework/assets/asset_link.h"
 #include "puzzle/pipes/liquid_type.h"
-
-namespace Engine {
-class Sprite;
-}
 
 namespace Drennick::Pipes {
 
