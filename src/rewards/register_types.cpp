@@ -1,0 +1,37 @@
+#include "rewards/register_types.h"
+
+#include "framework/startup/initialization_queue.h"
+#include "rewards/chests/chests_data.h"
+#include "rewards/pool/custom_content_database.h"
+#include "rewards/pool/custom_rewards_pool.h"
+#include "rewards/pool/prize_pool.h"
+#include "rewards/shop/power_meter_data.h"
+#include "rewards/shop/shop_data.h"
+#include "rewards/shop/shop_unlock_observer.h"
+#include "rewards/shop/skin_reward_items.h"
+
+namespace Kestro::Gui {
+
+namespace {
+
+void RegisterPoolTypes(TypeRegistry& types) {
+    types.Add<ContentItem, CustomContentItem, DefaultContentDatabase, CustomContentDatabase>();
+    types.Add<RewardsPool, CustomRewardsPool, PrizePoolManager>();
+    Modules::General::QueuedType::Register<CustomContentDatabase, CustomRewardsPool>();
+}
+
+void RegisterShopTypes(TypeRegistry& types) {
+    using namespace Drennick::Data;
+    using namespace Shop::RewardItem;
+    types.Add<Shop::ShopData, PowerMeter::PowerMeterData, Chests::ChestsData, Services::ShopUnlockObserver>();
+    types.Add<CoinsRewardItem, TicketsRewardItem, PlumberSkinRewardItemAsset, ConnectorRewardItemAsset, PetRewardItemAsset>();
+}
+
+}  // namespace
+
+void RegisterRewardsTypes(TypeRegistry& types) {
+    RegisterPoolTypes(types);
+    RegisterShopTypes(types);
+}
+
+}  // namespace Kestro::Gui

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace Kestro::Gui {
+
+
+void RegisterRewardsTypes(TypeRegistry& types);
+
+}  // namespace Kestro::Gui
