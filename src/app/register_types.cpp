@@ -5,6 +5,7 @@
 #include "game_services/register_types.h"
 #include "level_world/register_types.h"
 #include "puzzle/register_types.h"
+#include "rewards/register_types.h"
 #include "ui/register_types.h"
 
 namespace App {
@@ -17,6 +18,7 @@ void RegisterAllTypes(TypeRegistry& types) {
     Modules::UiKit::RegisterUiTypes(types);
     Drennick::Pipes::RegisterPuzzleTypes(types);
     Drennick::RegisterLevelWorldTypes(types);
+    Kestro::Gui::RegisterRewardsTypes(types);
 }
 
 }  // namespace App

@@ -19,6 +19,7 @@ class SandLevelsData;
 namespace Drennick::Pipes {
 class DungeonData;
 class HoseTweenSettings;
+class LevelSegmentBase;
 class LevelsData;
 class ReferenceLevel;
 class ReferenceLevelGroup;
@@ -57,5 +58,7 @@ class IShopService;
 class Level;
 class LevelMistakesController;
 class ShopItem;
+
+using RewardItemPtr = std::shared_ptr<Drennick::Data::Shop::RewardItem::IRewardItem>;
 
 }  // namespace Kestro::Services

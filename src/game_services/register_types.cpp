@@ -23,12 +23,12 @@
 #include "game_services/themes/theme_influenced_object.h"
 #include "game_services/themes/themes_data.h"
 #include "game_services/vibration/vibration_player.h"
+#include "puzzle/hoses/hose_tween_settings.h"
 
 namespace Kestro::Services {
 
 void RegisterGameServicesTypes(TypeRegistry& types) {
-    types.Add<DataHub, CameraData, GuiData, MenuData>();
-    // PENDING: types.Add<HoseData>(); (needs HoseTweenSettings)
+    types.Add<DataHub, CameraData, GuiData, HoseData, MenuData>();
     types.Add<ThemesData, ThemeInfo, ThemeInfluencedObject, ThemeBasedTemplateContainer>();
     types.Add<SoundManager, SoundConfig, AudioSourceWrapper, VibrationPlayer, PlayTimeService>();
     types

@@ -1,5 +1,6 @@
 #include "game_services/services_hub.h"
 
+#include "app_flow/meta_actions/meta_actions_manager.h"
 #include "game_services/data/data_hub.h"
 #include "game_services/levels/result_service.h"
 #include "game_services/localization/localization_manager.h"
@@ -7,6 +8,8 @@
 #include "game_services/meta/rate_us_service.h"
 #include "game_services/meta/trophies_service.h"
 #include "level_world/input_camera/input_service.h"
+#include "rewards/shop/power_meter_service.h"
+#include "rewards/shop/shop_service.h"
 
 namespace Kestro::Services {
 
@@ -26,6 +29,14 @@ void Add(Ioc::ServiceContainer& container) {
     container.AddSingletonService<Service, Interface>(factory);
 }
 
+[[maybe_unused]] std::shared_ptr<Gui::MetaActionsManager> CreateMetaActionsManager(Ioc::IServiceProvider& provider) {
+    const Ref<LevelService> levelService = provider.GetService<LevelService>();
+    const auto manager = std::make_shared<Gui::MetaActionsManager>(
+        levelService, provider.GetService<IGameEventService>()->LevelEvents());
+    manager->SetActions(DataHub::Instance()->MetaActions()->ActionsData().actions);
+    return manager;
+}
+
 void AddServices(Ioc::ServiceContainer& container) {
     container.AddSingletonService<GameEventService, IGameEventService>();
     container.AddSingletonService<AssetServices, IAssetServices>();
@@ -42,8 +53,11 @@ void AddServices(Ioc::ServiceContainer& container) {
     // PENDING: Add<TrophiesServiceImpl, ITrophiesService, IPrefsService>(container);
     Add<SoundsServiceImpl, ISoundsService, IPrefsService>(container);
     Add<InventoryService, IInventoryService, IPrefsService>(container);
-    // PENDING: the shop, chests and power meter services
-    // PENDING: Gui::MetaActionsManager
+    Add<ShopService, IShopService, IInventoryService, IPlayerDataService, ICurrencyService, IGameEventService,
+        ITimeService, IPrefsService>(container);
+    Add<ChestsServiceImpl, IChestsService, IPrefsService, IShopService>(container);
+    Add<PowerMeter::PowerMeterService, PowerMeter::IPowerMeterService, IShopService>(container);
+    // PENDING: container.AddSingletonService<Gui::MetaActionsManager>({&container, CreateMetaActionsManager});
     Add<MusicManager, MusicManager, ISoundsService>(container);
     container.AddSingletonService<LocalizationManager, General::ILocalizationManager>();
 }
@@ -68,10 +82,10 @@ Ref<IVibrationService> ServicesHub::VibrationService() { return serviceContainer
 Ref<ITrophiesService> ServicesHub::Trophies() { return serviceContainer.GetRequiredService<ITrophiesService>(); }
 Ref<ISoundsService> ServicesHub::Sounds() { return serviceContainer.GetRequiredService<ISoundsService>(); }
 Ref<IInventoryService> ServicesHub::InventoryService() { return serviceContainer.GetRequiredService<IInventoryService>(); }
-// PENDING: Ref<IShopService> ServicesHub::ShopService() { return serviceContainer.GetRequiredService<IShopService>(); }
+Ref<IShopService> ServicesHub::ShopService() { return serviceContainer.GetRequiredService<IShopService>(); }
 Ref<IChestsService> ServicesHub::Chests() { return serviceContainer.GetRequiredService<IChestsService>(); }
-// PENDING: Ref<PowerMeter::IPowerMeterService> ServicesHub::PowerMeterService() { return serviceContainer.GetRequiredService<PowerMeter::IPowerMeterService>(); }
-// PENDING: Ref<Gui::MetaActionsManager> ServicesHub::MetaActionsManager() { return serviceContainer.GetRequiredService<Gui::MetaActionsManager>(); }
+Ref<PowerMeter::IPowerMeterService> ServicesHub::PowerMeterService() { return serviceContainer.GetRequiredService<PowerMeter::IPowerMeterService>(); }
+Ref<Gui::MetaActionsManager> ServicesHub::MetaActionsManager() { return serviceContainer.GetRequiredService<Gui::MetaActionsManager>(); }
 Ref<Services::MusicManager> ServicesHub::MusicManager() { return serviceContainer.GetRequiredService<Services::MusicManager>(); }
 Ref<General::ILocalizationManager> ServicesHub::Localization() { return serviceContainer.GetRequiredService<General::ILocalizationManager>(); }
 Ref<Drennick::IInputService> ServicesHub::Input() { return serviceContainer.GetRequiredService<Drennick::IInputService>(); }

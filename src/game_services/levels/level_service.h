@@ -49,7 +49,7 @@ public:
 
     void Initialize() { UpdateLevelGroupData(); }
     /// Loads the level unless one is loaded, and gives the load of its current segment.
-    TaskOf<Ref<SceneObject>> LoadLevelAsync();
+    TaskOf<Ref<Drennick::Pipes::LevelSegmentBase>> LoadLevelAsync();
     /// Takes an index, from 0.
     void LoadLevel(int globalLevelNumber);
     void ActivateLevel();

@@ -10,8 +10,6 @@ struct SingleChestSettings;
 
 namespace Kestro::Services {
 
-using RewardItemPtr = std::shared_ptr<Drennick::Data::Shop::RewardItem::IRewardItem>;
-
 /// Picks the prizes of the chest room.
 class NineChests : public Object {
 public:

@@ -1,6 +1,7 @@
 #include "game_services/player/prefs_keys.h"
 
 #include "game_services/skins/enum_text.h"
+#include "puzzle/segments/levels/reference_level.h"
 
 namespace Kestro::Services::PrefsKeys {
 
@@ -17,8 +18,8 @@ std::string Result::GetSpecialRewardItemIndexKey(InventoryItemType itemType) {
     return "special_reward_" + LowerCaseName(itemType) + "_index";
 }
 
-std::string Levels::GetLevelPopupShownKey([[maybe_unused]] Drennick::Pipes::SpecialMechanicsType type) {
-    return "was_level_popup_shown.specialmechanicstype.";  // PENDING: + LowerCaseName(type)
+std::string Levels::GetLevelPopupShownKey(Drennick::Pipes::SpecialMechanicsType type) {
+    return "was_level_popup_shown.specialmechanicstype." + LowerCaseName(type);
 }
 
 }  // namespace Kestro::Services::PrefsKeys

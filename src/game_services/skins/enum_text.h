@@ -8,11 +8,13 @@ namespace Kestro::Services {
 /// The value's name in lower case, as keys and analytics spell it.
 template <NamedEnum Enum>
 std::string LowerCaseName(Enum value) {
-    std::string name = EnumName(value);
-    for (char& letter : name) {
-        if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
-    }
-    return name;
+    return Modules::General::StringExtension::LowerCase(EnumName(value));
+}
+
+/// Whether a name holds one of the lower-case `words`, in any case.
+inline bool ContainsAnyWord(const std::string& name, std::span<const char* const> words) {
+    const std::string lower = Modules::General::StringExtension::LowerCase(name);
+    return std::ranges::any_of(words, [&](const char* word) { return lower.find(word) != std::string::npos; });
 }
 
 /// Nothing unless `text` is the name or the decimal number of one of the values.

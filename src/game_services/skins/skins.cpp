@@ -1,9 +1,25 @@
 #include "game_services/skins/skins.h"
 
+#include "game_services/data/data_hub.h"
 #include "game_services/player/prefs_keys.h"
+#include "game_services/services_hub.h"
 #include "game_services/skins/enum_text.h"
+#include "rewards/pool/custom_content_database.h"
+#include "rewards/pool/rewards_pool.h"
 
 namespace Kestro::Services {
+namespace {
+
+void SelectInPool(const std::string& list, const std::string& id) {
+    // The equipped skins can be read before the pool has started.
+    if (const auto pool = Gui::RewardsPool::Service()) pool->SetSelectedItem(list, id);
+}
+
+}  // namespace
+
+SkinUnlockType Skins::GetSkinUnlockType(const Gui::CustomContentItem& contentItem) {
+    return contentItem.IsDefault() ? SkinUnlockType::Free : SkinUnlockType::Owned;
+}
 
 std::vector<InventoryItem> Skins::StartingInventoryItems() {
     return {{InventoryItemType::Plumber, StartingPlumberSkin, true},
@@ -13,13 +29,13 @@ std::vector<InventoryItem> Skins::StartingInventoryItems() {
 
 PlumberSkinType Skins::PlumberSkin() const {
     const auto stored = ParseNameOrNumber<PlumberSkinType>(prefsService->GetString(PrefsKeys::Upgrade::PlumberSkin));
-    // PENDING: if (!stored) SelectInPool("AllPlumbers", "plumber_plumber");
+    if (!stored) SelectInPool("AllPlumbers", "plumber_plumber");
     return stored.value_or(StartingPlumberSkin);
 }
 
 ConnectorType Skins::Connector() const {
     const auto stored = ParseNameOrNumber<ConnectorType>(prefsService->GetString(PrefsKeys::Upgrade::ConnectorSkin));
-    // PENDING: if (!stored) SelectInPool("AllConnectors", "connector_default");
+    if (!stored) SelectInPool("AllConnectors", "connector_default");
     return stored.value_or(StartingConnector);
 }
 
@@ -48,6 +64,32 @@ void Skins::SetStartSkins(InventoryItemType itemType) {
 bool Skins::IsCurrentSkinFemale() const {
     const PlumberSkinType skin = PlumberSkin();
     return skin == PlumberSkinType::PlumberGirl || skin == PlumberSkinType::Guest20;
+}
+
+void Skins::SetSkinByRewardId(const std::string& id, std::string reason) {
+    const auto item = std::dynamic_pointer_cast<Gui::CustomContentItem>(Gui::IContentDatabase::Service()->Get(id));
+    if (!item) throw ArgumentError("The catalogue has no item " + id);
+    if (reason.empty()) reason = LowerCaseName(GetSkinUnlockType(*item));
+    const InventoryItemType kind = item->GetItemType();
+    const int unlockPrice = Gui::RewardsPool::Service()->GetSkinUnlockPrice(id);
+    ServicesHub::Instance()->GameEventService()->LobbyEvents().SelectSkin(id, LowerCaseName(kind), reason, unlockPrice);
+
+    if (kind == InventoryItemType::Plumber) {
+        SelectInPool("AllPlumbers", id);
+        SetPlumberSkin(RequireEnum<PlumberSkinType>(item->SkinTypeName()));
+    } else if (kind == InventoryItemType::Connector) {
+        SelectInPool("AllConnectors", id);
+        SetConnector(RequireEnum<ConnectorType>(item->SkinTypeName()));
+    } else if (kind == InventoryItemType::Pet) {
+        SelectInPool("AllPets", id);
+        ReplacePet(RequireEnum<PetType>(item->SkinTypeName()));
+    }
+}
+
+void Skins::ReplacePet(PetType value) {
+    if (value == Pet()) return;
+    // PENDING: if (Pet() != PetType::None) DataHub::Instance()->Pets()->TryUnloadCharacterTemplateByType(Pet());
+    SetPet(value);
 }
 
 }  // namespace Kestro::Services

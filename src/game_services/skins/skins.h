@@ -31,6 +31,8 @@ public:
     void SetSkinByRewardId(const std::string& id, std::string reason = "");
 
 private:
+    void ReplacePet(PetType value);
+
     Ref<IPrefsService> prefsService;
 };
 

@@ -1,22 +1,20 @@
 #include "rewards/pool/content_item.h"
 
-#include "ui/widgets/extension_methods.h"
+#include "engine/render/sprite.h"
 
 namespace Kestro::Gui {
 
-
-namespace ExtensionMethods = Modules::UiKit::ExtensionMethods;
-
+// PENDING: (services) ExtensionMethods::GetSprite
 std::shared_ptr<Sprite> LinkedContentItem::GetIcon() {
-    return ExtensionMethods::GetSprite(icon);
+    return icon.GetAsset<Sprite>();
 }
 
 void LinkedContentItem::GetIconAsync(SpriteCallback callback) {
-    ExtensionMethods::GetSpriteAsync(icon, std::move(callback));
+    callback(GetIcon());
 }
 
 std::shared_ptr<Sprite> LinkedContentItem::GetInactiveIcon() {
-    return ExtensionMethods::GetSprite(inactiveIcon);
+    return inactiveIcon.GetAsset<Sprite>();
 }
 
 Ref<SceneObject> LinkedContentItem::GetPreviewObject() {

@@ -4,14 +4,13 @@
 
 namespace Drennick::Data::MetaShop {
 
-
 /// Amounts from a minimum to a maximum, both included, a step apart.
 class CashRangeRewardData {
 public:
     CashRangeRewardData() = default;
     CashRangeRewardData(int min, int max, int step) : cashRange(min, max), cashStep(step) {}
 
-    glm::ivec2 CashRange() const { return cashRange; }
+    Vector2Int CashRange() const { return cashRange; }
     int CashStep() const { return cashStep; }
     int Generate() const {
         if (cashStep <= 0) return cashRange.y;
@@ -19,7 +18,7 @@ public:
     }
 
 private:
-    glm::ivec2 cashRange{100, 300};
+    Vector2Int cashRange{100, 300};
     int cashStep = 10;
 
     AUTHORED_RECORD(CashRangeRewardData, cashRange, cashStep);
