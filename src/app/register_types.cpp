@@ -1,5 +1,6 @@
 #include "app/register_types.h"
 
+#include "advertising/register_types.h"
 #include "analytics/register_types.h"
 #include "framework/register_types.h"
 #include "game_services/register_types.h"
@@ -13,6 +14,7 @@ namespace App {
 void RegisterAllTypes(TypeRegistry& types) {
     RegisterEngineTypes(types);
     Modules::General::RegisterFrameworkTypes(types);
+    Modules::Advertising::RegisterAdvertisingTypes(types);
     Modules::Analytics::RegisterAnalyticsTypes(types);
     Kestro::Services::RegisterGameServicesTypes(types);
     Modules::UiKit::RegisterUiTypes(types);

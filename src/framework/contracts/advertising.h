@@ -72,28 +72,21 @@ public:
 };
 
 /// Ads by module and placement. A refusal is a result, never an exception.
-class IAdvertisingManager : public virtual IInitializationResultNotifier {
+class IAdRequests {
 public:
     using ResultCallback = Callback<AdActionResultType>;
 
-    virtual void Initialize(const Ioc::ServiceList<IAdvertisingService>& adServices,
-                            const Ioc::ServiceRef<IAdvertisingNecessaryInfo>& advertisingInfo,
-                            const std::vector<std::shared_ptr<IAdvertisingAbTestData>>& abTestData,
-                            const std::vector<AdAvailabilityParameter>& adAvailabilityParameters = {},
-                            const std::vector<AdPlacementModel>& advertisingPlacements = {}) = 0;
+    virtual ~IAdRequests() = default;
+
     virtual bool IsVideoAvailable(AdModule module) = 0;
     virtual void TryShowAdByModule(AdModule module, const std::string& adShowingPlacement,
                                    ResultCallback callback = nullptr) = 0;
     virtual void TryHideAdByModule(AdModule module, ResultCallback callback = nullptr) = 0;
     virtual bool IsAdModuleByPlacementAvailable(AdModule module, const std::string& placementName) = 0;
-    virtual RewardedVideoPlacementSettings GetPlacementSettings(const std::string& placement) = 0;
     virtual void LockAd(AdModule adModule, const std::string& reason) = 0;
     virtual void UnlockAd(AdModule adModule, const std::string& reason) = 0;
-    virtual bool CanShowInactivityInterstitial() const = 0;
-    virtual void SetCanShowInactivityInterstitial(bool value) = 0;
     virtual Ref<IAdvertisingService> GetService(std::type_index type) = 0;
     virtual bool IsFullScreenAdShowing() const = 0;
-    virtual void CreateInactivityTimer(Delegate<bool()> checkCondition = nullptr) = 0;
 
     template <class T>
     Ref<T> GetService() {
@@ -104,6 +97,20 @@ public:
     Event<AdModule, AdActionResultType> OnAdShow;
     Event<AdModule, AdActionResultType> OnAdHide;
     Event<AdModule> OnAdClick;
+};
+
+/// The requests, together with the rules that pace them.
+class IAdvertisingManager : public virtual IAdRequests, public virtual IInitializationResultNotifier {
+public:
+    virtual void Initialize(const Ioc::ServiceList<IAdvertisingService>& adServices,
+                            const Ioc::ServiceRef<IAdvertisingNecessaryInfo>& advertisingInfo,
+                            const std::vector<std::shared_ptr<IAdvertisingAbTestData>>& abTestData,
+                            const std::vector<AdAvailabilityParameter>& adAvailabilityParameters = {},
+                            const std::vector<AdPlacementModel>& advertisingPlacements = {}) = 0;
+    virtual RewardedVideoPlacementSettings GetPlacementSettings(const std::string& placement) = 0;
+    virtual bool CanShowInactivityInterstitial() const = 0;
+    virtual void SetCanShowInactivityInterstitial(bool value) = 0;
+    virtual void CreateInactivityTimer(Delegate<bool()> checkCondition = nullptr) = 0;
 };
 
 class ICrossPromoAdData {
