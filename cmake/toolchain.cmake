@@ -7,6 +7,11 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 include_directories(src)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off -pthread)
+if(NOT CMAKE_CXX_FLAGS_DEBUG MATCHES "-O0")
+    # The optimiser of g++ 12 raises these inside the standard library's strings, vectors and optionals.
+    add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds
+        -Wno-maybe-uninitialized -Wno-nonnull)
+endif()
 add_compile_options(-ffunction-sections -fdata-sections)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED _GLIBCXX_ASSERTIONS)
 add_link_options(-pthread -Wl,--gc-sections)
