@@ -1,5 +1,6 @@
 #include "platform/native/native_classes.h"
 
+#include "platform/native/foundation_classes.h"
 #include "platform/native/plugins.h"
 
 namespace Platform {
@@ -15,6 +16,7 @@ NativeClasses& NativeClasses::Get() {
 
 NativeClasses::NativeClasses() {
     DefinePlugins(*this);
+    DefineFoundationClasses(*this);
 }
 
 void NativeClasses::Define(const std::string& className, const std::string& member, Method method) {
