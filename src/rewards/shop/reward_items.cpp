@@ -1,19 +1,20 @@
 #include "rewards/shop/reward_items.h"
 
+#include "advertising/game/rewarded_video_rewards.h"
 #include "engine/render/sprite.h"
 #include "game_services/services_hub.h"
 
 namespace Drennick::Data::Shop::RewardItem {
 
-
 using Kestro::Services::ServicesHub;
+using Modules::Advertising::RewardedVideoRewards;
 
 std::shared_ptr<Sprite> CoinsRewardItem::GetIcon() const {
     return Assets().Load<Sprite>("Textures/Common/icon_coin");
 }
 
 std::string CoinsRewardItem::GetRewardName() const {
-    return "coins_" + std::to_string(RewardAmount());  // PENDING: RewardedVideoRewards::GetWithCoinsCount
+    return RewardedVideoRewards::GetWithCoinsCount(RewardAmount());
 }
 
 bool CoinsRewardItem::TryGive() {
@@ -26,7 +27,7 @@ std::shared_ptr<Sprite> TicketsRewardItem::GetIcon() const {
 }
 
 std::string TicketsRewardItem::GetRewardName() const {
-    return "tickets_" + std::to_string(RewardAmount());  // PENDING: RewardedVideoRewards::GetWithTicketsCount
+    return RewardedVideoRewards::GetWithTicketsCount(RewardAmount());
 }
 
 bool TicketsRewardItem::TryGive() {
