@@ -33,6 +33,7 @@ enum class SpecialMechanicsType;
 namespace Drennick::Data::Chests { class ChestsData; }
 namespace Drennick::Data::MetaShop { class MetaShopData; }
 namespace Drennick::Data::PowerMeter { class PowerMeterData; }
+namespace Drennick::Data::Roulette { class RouletteData; }
 namespace Drennick::Data::Shop { class ShopData; }
 namespace Drennick::Data::Shop::RewardItem { class IRewardItem; }
 namespace Kestro::Services::PowerMeter { class IPowerMeterService; }
@@ -46,7 +47,6 @@ class CustomContentItem;
 class LevelResultSettings;
 class MetaActionsDataConfig;
 class MetaActionsManager;
-class RouletteData;
 struct Reward;
 }  // namespace Kestro::Gui
 

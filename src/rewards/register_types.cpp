@@ -2,9 +2,12 @@
 
 #include "framework/startup/initialization_queue.h"
 #include "rewards/chests/chests_data.h"
+#include "rewards/meta_shop/buy_tickets_button.h"
+#include "rewards/meta_shop/meta_shop_data.h"
 #include "rewards/pool/custom_content_database.h"
 #include "rewards/pool/custom_rewards_pool.h"
 #include "rewards/pool/prize_pool.h"
+#include "rewards/roulette/roulette_prizes_data.h"
 #include "rewards/shop/power_meter_data.h"
 #include "rewards/shop/shop_data.h"
 #include "rewards/shop/shop_unlock_observer.h"
@@ -24,7 +27,10 @@ void RegisterShopTypes(TypeRegistry& types) {
     using namespace Drennick::Data;
     using namespace Shop::RewardItem;
     types.Add<Shop::ShopData, PowerMeter::PowerMeterData, Chests::ChestsData, Services::ShopUnlockObserver>();
-    types.Add<CoinsRewardItem, TicketsRewardItem, PlumberSkinRewardItemAsset, ConnectorRewardItemAsset, PetRewardItemAsset>();
+    types.Add<MetaShop::MetaShopData, BuyTicketsButton>();
+    types.AddAs<Roulette::RouletteData>("RoulettePrizesData");
+    types.Add<CoinsRewardItem, TicketsRewardItem, PlumberSkinRewardItemAsset, ConnectorRewardItemAsset,
+              PetRewardItemAsset>();
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ public:
     template <class T = GuiData> std::shared_ptr<T> Gui() { return Get<T>(gui); }
     template <class T = Drennick::Data::Chests::ChestsData> std::shared_ptr<T> Chests() { return Get<T>(chests); }
     template <class T = Drennick::Data::MetaShop::MetaShopData> std::shared_ptr<T> MetaShop() { return Get<T>(metaShop); }
-    template <class T = Kestro::Gui::RouletteData> std::shared_ptr<T> Roulette() { return Get<T>(roulette); }
+    template <class T = Drennick::Data::Roulette::RouletteData> std::shared_ptr<T> Roulette() { return Get<T>(roulette); }
     template <class T = Drennick::Data::PowerMeter::PowerMeterData> std::shared_ptr<T> PowerMeter() { return Get<T>(powerMeter); }
     template <class T = ::PetsData> std::shared_ptr<T> Pets() { return Get<T>(pets); }
     template <class T = Kestro::Gui::MetaActionsDataConfig> std::shared_ptr<T> MetaActions() { return Get<T>(metaActions); }

@@ -5,7 +5,6 @@
 
 namespace Kestro::Gui {
 
-
 using Modules::General::DataStateService;
 
 void RewardInfo::ReadData(const DataValue& data, Reader& reader) {
@@ -14,7 +13,15 @@ void RewardInfo::ReadData(const DataValue& data, Reader& reader) {
 }
 
 bool IsListReceived(IRewardsPool& pool, const std::string& list) {
-    return std::ranges::all_of(pool.Rewards().At(list), [&](const RewardInfo& entry) { return pool.IsReceived(entry.id); });
+    return std::ranges::all_of(pool.Rewards().At(list),
+                               [&](const RewardInfo& entry) { return pool.IsReceived(entry.id); });
+}
+
+std::size_t NextUnfinished(std::size_t count, int last, const std::function<bool(std::size_t)>& isFinished) {
+    const std::size_t start = last < 0 ? 0 : static_cast<std::size_t>(last) + 1;
+    std::size_t step = 0;
+    while (step < count && isFinished((start + step) % count)) ++step;
+    return (start + step) % count;
 }
 
 Ref<IRewardsPool> RewardsPool::Service() {
@@ -42,7 +49,8 @@ std::vector<RewardInfo> RewardsPool::GetReceivedRewards(const ListNames& fromLis
     return PoolDraws::ReceivedOf(SavedData(), Rewards(), fromLists);
 }
 
-std::vector<DrawnReward> RewardsPool::GetNextRewards(const ListNames& fromLists, bool dontReserve, const std::vector<std::string>& metas) {
+std::vector<DrawnReward> RewardsPool::GetNextRewards(const ListNames& fromLists, bool dontReserve,
+                                                     const std::vector<std::string>& metas) {
     if (metas.empty() || fromLists.empty()) return {};
     std::vector<DrawnReward> drawn(metas.size());
     drawn.front() = GetNextReward(metas.front(), fromLists, false, false);
@@ -51,19 +59,22 @@ std::vector<DrawnReward> RewardsPool::GetNextRewards(const ListNames& fromLists,
     // A draw that honours a reservation leaves the key's loop as it was, perhaps unset.
     const int loop = std::clamp(SavedData().GetCurrentLoop(metas.front()), 0, static_cast<int>(fromLists.size()) - 1);
     const std::string& list = fromLists[static_cast<std::size_t>(loop)];
-    for (std::size_t slot = 1; slot < metas.size(); ++slot) drawn[slot] = GetNextReward(metas[slot], list, false, false);
+    for (std::size_t slot = 1; slot < metas.size(); ++slot)
+        drawn[slot] = GetNextReward(metas[slot], list, false, false);
     for (const DrawnReward& reward : drawn) {
         if (reward && dontReserve) UnreserveReward(reward->id);
     }
     return drawn;
 }
 
-DrawnReward RewardsPool::GetNextReward(const std::string& meta, const ListNames& fromLists, bool skipReserved, bool dontReserve) {
+DrawnReward RewardsPool::GetNextReward(const std::string& meta, const ListNames& fromLists, bool skipReserved,
+                                       bool dontReserve) {
     const auto draw = [&](const std::string& list) { return GetNextReward(meta, list, skipReserved, dontReserve); };
     return PoolDraws::FromLists(SavedData(), meta, fromLists, draw, [this] { SaveData(); });
 }
 
-DrawnReward RewardsPool::GetNextReward(const std::string& meta, const std::string& fromList, bool skipReserved, bool dontReserve) {
+DrawnReward RewardsPool::GetNextReward(const std::string& meta, const std::string& fromList, bool skipReserved,
+                                       bool dontReserve) {
     const std::vector<RewardInfo>& list = PoolDraws::Require(Rewards(), fromList);
     const auto scan = [&] {
         const DrawnReward reward = Scan(meta, list);
@@ -79,7 +90,8 @@ DrawnReward RewardsPool::Scan(const std::string& meta, const std::vector<RewardI
 }
 
 bool RewardsPool::CanBeReceived(const RewardInfo& reward) {
-    return reward.isActive && !SavedData().IsReceived(reward.id) && !SavedData().IsSkipped(reward.id) && IContentDatabase::Service()->Get(reward.id);
+    return reward.isActive && !SavedData().IsReceived(reward.id) && !SavedData().IsSkipped(reward.id) &&
+           IContentDatabase::Service()->Get(reward.id);
 }
 
 void RewardsPool::MarkAsReceived(const std::string& id) {

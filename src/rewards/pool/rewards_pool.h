@@ -6,7 +6,6 @@
 
 namespace Kestro::Gui {
 
-
 /// One entry of a list. In data: its id alone, or a record.
 struct RewardInfo {
     const std::string& Id() const { return id; }
@@ -35,7 +34,8 @@ struct PoolSettings {
     bool isPurchasableInGallery = false;
     bool isItemsSelectable = false;
 
-    AUTHORED_RECORD(PoolSettings, order, icon, unlockPrice, isVisibleInGallery, isPurchasableInGallery, isItemsSelectable);
+    AUTHORED_RECORD(PoolSettings, order, icon, unlockPrice, isVisibleInGallery, isPurchasableInGallery,
+                    isItemsSelectable);
 };
 
 struct RewardsPoolSavedData : PoolMarks {
@@ -60,9 +60,12 @@ public:
     virtual const std::vector<std::string>& InitiallyOpenedRewardsIds() const = 0;
     virtual std::vector<RewardInfo> GetReceivedRewards(const ListNames& fromLists) = 0;
     /// One draw for each key, all from one list. Empty when there are no keys or no lists.
-    virtual std::vector<DrawnReward> GetNextRewards(const ListNames& fromLists, bool dontReserve, const std::vector<std::string>& metas) = 0;
-    virtual DrawnReward GetNextReward(const std::string& meta, const ListNames& fromLists, bool skipReserved = false, bool dontReserve = false) = 0;
-    virtual DrawnReward GetNextReward(const std::string& meta, const std::string& fromList, bool skipReserved = false, bool dontReserve = false) = 0;
+    virtual std::vector<DrawnReward> GetNextRewards(const ListNames& fromLists, bool dontReserve,
+                                                    const std::vector<std::string>& metas) = 0;
+    virtual DrawnReward GetNextReward(const std::string& meta, const ListNames& fromLists, bool skipReserved = false,
+                                      bool dontReserve = false) = 0;
+    virtual DrawnReward GetNextReward(const std::string& meta, const std::string& fromList, bool skipReserved = false,
+                                      bool dontReserve = false) = 0;
     virtual bool HasRewardFor(const std::string& meta, const std::string& fromList) = 0;
     virtual bool IsReceived(const std::string& id) = 0;
     /// Does not look at reservations.
@@ -85,10 +88,15 @@ public:
 /// Every entry of the list is received.
 bool IsListReceived(IRewardsPool& pool, const std::string& list);
 
+/// The first index after `last`, going round, that is not finished; the one straight after `last` when all are.
+std::size_t NextUnfinished(std::size_t count, int last, const std::function<bool(std::size_t)>& isFinished);
+
 /// Draws the first entry of a list that is free.
 class RewardsPool : public Asset, public IRewardsPool {
 public:
-    static Modules::General::InitQueueServiceAttribute InitQueueService() { return {700, Modules::General::Ioc::TypeOf<IRewardsPool>()}; }
+    static Modules::General::InitQueueServiceAttribute InitQueueService() {
+        return {700, Modules::General::Ioc::TypeOf<IRewardsPool>()};
+    }
     /// The locator's pool.
     static Ref<IRewardsPool> Service();
     static int GetSkinUnlockPrice(const IRewardsPool& pool, const std::string& skinId);
@@ -100,14 +108,21 @@ public:
     }
     // These two replace the authored values for the rest of the run.
     virtual void SetRewards(RewardLists value) { rewardsOverride = std::move(value); }
-    virtual void SetInitiallyOpenedRewardsIds(std::vector<std::string> value) { initiallyOpenedRewardsIdsOverride = std::move(value); }
+    virtual void SetInitiallyOpenedRewardsIds(std::vector<std::string> value) {
+        initiallyOpenedRewardsIdsOverride = std::move(value);
+    }
     virtual RewardsPoolSavedData& SavedData();
 
     std::vector<RewardInfo> GetReceivedRewards(const ListNames& fromLists) override;
-    std::vector<DrawnReward> GetNextRewards(const ListNames& fromLists, bool dontReserve, const std::vector<std::string>& metas) override;
-    DrawnReward GetNextReward(const std::string& meta, const ListNames& fromLists, bool skipReserved = false, bool dontReserve = false) override;
-    DrawnReward GetNextReward(const std::string& meta, const std::string& fromList, bool skipReserved = false, bool dontReserve = false) override;
-    bool HasRewardFor(const std::string& meta, const std::string& fromList) override { return GetNextReward(meta, fromList, false, true).has_value(); }
+    std::vector<DrawnReward> GetNextRewards(const ListNames& fromLists, bool dontReserve,
+                                            const std::vector<std::string>& metas) override;
+    DrawnReward GetNextReward(const std::string& meta, const ListNames& fromLists, bool skipReserved = false,
+                              bool dontReserve = false) override;
+    DrawnReward GetNextReward(const std::string& meta, const std::string& fromList, bool skipReserved = false,
+                              bool dontReserve = false) override;
+    bool HasRewardFor(const std::string& meta, const std::string& fromList) override {
+        return GetNextReward(meta, fromList, false, true).has_value();
+    }
     bool IsReceived(const std::string& id) override { return SavedData().IsReceived(id); }
     bool CanBeReceived(const RewardInfo& reward) override;
     void MarkAsReceived(const std::string& id) override;
@@ -124,7 +139,9 @@ protected:
     virtual void SaveData();
     /// The entry that a draw for `meta` takes from `list`.
     virtual DrawnReward Scan(const std::string& meta, const std::vector<RewardInfo>& list);
-    bool Qualifies(const RewardInfo& reward, const std::string& meta) { return CanBeReceived(reward) && !SavedData().IsReservedByOther(reward.id, meta); }
+    bool Qualifies(const RewardInfo& reward, const std::string& meta) {
+        return CanBeReceived(reward) && !SavedData().IsReservedByOther(reward.id, meta);
+    }
 
     std::vector<std::string> initiallyOpenedRewardsIds;
 
