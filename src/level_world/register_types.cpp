@@ -1,5 +1,6 @@
 #include "level_world/register_types.h"
 
+#include "level_world/characters/register_types.h"
 #include "level_world/helpers/gizmos.h"
 #include "level_world/input_camera/ignore_collisions.h"
 #include "level_world/input_camera/input_manager.h"
@@ -11,6 +12,7 @@
 namespace Drennick {
 
 void RegisterLevelWorldTypes(TypeRegistry& types) {
+    RegisterCharacterTypes(types);
     types.Add<InputManager, Kestro::HelperClasses::IgnoreCollisions, Utils::Draw_CubeGizmo>();
     types.Add<DestroyableObjectData, ExplosionInfluencedObject, FracturesHandler, SandLevelsData>();
 }

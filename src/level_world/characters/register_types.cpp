@@ -1,0 +1,27 @@
+#include "level_world/characters/register_types.h"
+
+#include "level_world/characters/character_animation_controller.h"
+#include "level_world/characters/character_effects.h"
+#include "level_world/characters/character_extra_assets.h"
+#include "level_world/characters/characters_data.h"
+#include "level_world/characters/face/character_emotions_controller.h"
+#include "level_world/characters/face/sight_controller.h"
+#include "level_world/characters/goo_behaviour.h"
+#include "level_world/characters/meta/meta_characters_controller.h"
+#include "level_world/characters/meta/pipe_skin_controller.h"
+#include "level_world/characters/pets/pet.h"
+#include "level_world/characters/pets/pets_data.h"
+
+namespace Drennick {
+
+void RegisterCharacterTypes(TypeRegistry& types) {
+    using namespace Characters;
+    types.Add<CharactersData, Character, CharacterExtraAssets, GooBehaviour>();
+    types.Add<CharacterStates::CharacterAnimationData, CharacterLobbyData>();
+    types.Add<CharacterAnimationController, AnimationStateController, CharacterRobberVfxTrigger, AnimatorVfxStarter>();
+    types.Add<CharacterEmotionsController, CharacterEmotionsSettings, SightController>();
+    types.Add<MetaCharactersController, Upgrade::PipeSkinController, PetsData>();
+    // PENDING(cast): types.Add<Pet>();
+}
+
+}  // namespace Drennick

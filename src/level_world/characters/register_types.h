@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace Drennick {
+
+void RegisterCharacterTypes(TypeRegistry& types);
+
+}  // namespace Drennick
