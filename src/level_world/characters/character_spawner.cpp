@@ -41,7 +41,8 @@ void CharacterSpawner::SpawnCharacter(RoleInLevel roleInLevel, const Ref<SceneOb
 }
 
 Ref<SceneObject> CharacterSpawner::SpawnCharacter(RoleInLevel roleInLevel, const CharacterPlace& characterPlace,
-                                                  const Ref<SceneObject>& characterObject, Ref<Character>& newCharacter) {
+                                                  const Ref<SceneObject>& characterObject,
+                                                  Ref<Character>& newCharacter) {
     const Ref<SceneObject> instance = Instantiate(characterObject, characterPlace.spawnPoint);
     if (roleInLevel == RoleInLevel::Goo) {
         const CharacterInfo* girl = Find(RoleInLevel::Girl);

@@ -24,9 +24,11 @@ public:
     const std::vector<CharacterInfo>& CharacterInfos() const { return characters; }
 
     void SpawnCharacter(RoleInLevel roleInLevel, PlumberSkinType plumberSkinType, const CharacterPlace& characterPlace);
-    void SpawnCharacter(RoleInLevel roleInLevel, SpeciallRoomSkinType roomSkinType, const CharacterPlace& characterPlace);
+    void SpawnCharacter(RoleInLevel roleInLevel, SpeciallRoomSkinType roomSkinType,
+                        const CharacterPlace& characterPlace);
     /// The role `Goo` covers the first `Girl`.
-    void SpawnCharacter(RoleInLevel roleInLevel, const Ref<SceneObject>& characterObject, const CharacterPlace& characterPlace);
+    void SpawnCharacter(RoleInLevel roleInLevel, const Ref<SceneObject>& characterObject,
+                        const CharacterPlace& characterPlace);
     /// Only the instance: it gets no record.
     Ref<SceneObject> SpawnCharacter(RoleInLevel roleInLevel, const CharacterPlace& characterPlace,
                                     const Ref<SceneObject>& characterObject, Ref<Character>& newCharacter);

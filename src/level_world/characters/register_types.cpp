@@ -1,5 +1,6 @@
 #include "level_world/characters/register_types.h"
 
+#include "game_services/lobby/lobby.h"
 #include "level_world/characters/character_animation_controller.h"
 #include "level_world/characters/character_effects.h"
 #include "level_world/characters/character_extra_assets.h"
@@ -11,6 +12,10 @@
 #include "level_world/characters/meta/pipe_skin_controller.h"
 #include "level_world/characters/pets/pet.h"
 #include "level_world/characters/pets/pets_data.h"
+#include "level_world/widgets/animation_bool.h"
+#include "level_world/widgets/masks_handler.h"
+#include "level_world/widgets/menu_progress_level_item.h"
+#include "level_world/widgets/spinner.h"
 
 namespace Drennick {
 
@@ -21,7 +26,9 @@ void RegisterCharacterTypes(TypeRegistry& types) {
     types.Add<CharacterAnimationController, AnimationStateController, CharacterRobberVfxTrigger, AnimatorVfxStarter>();
     types.Add<CharacterEmotionsController, CharacterEmotionsSettings, SightController>();
     types.Add<MetaCharactersController, Upgrade::PipeSkinController, PetsData>();
-    // PENDING(cast): types.Add<Pet>();
+    types.Add<AnimationBool, MasksHandler, Spinner>();
+    // PENDING(hoses, sand): types.Add<Pet>();
+    // PENDING(flow, sand): types.Add<MenuProgressLevelItem, Kestro::Services::Lobby>();
 }
 
 }  // namespace Drennick

@@ -35,7 +35,9 @@ private:
 class SkinPaths {
 public:
     static std::string GetPlumberSkin(Kestro::Services::PlumberSkinType type) { return Of("Plumber", EnumName(type)); }
-    static std::string GetConnectorSkin(Kestro::Services::ConnectorType type) { return Of("Connector", EnumName(type)); }
+    static std::string GetConnectorSkin(Kestro::Services::ConnectorType type) {
+        return Of("Connector", EnumName(type));
+    }
     static std::string GetPetSkin(Kestro::Services::PetType type) { return Of("Pet", EnumName(type)); }
 
 private:
@@ -62,7 +64,8 @@ private:
     static constexpr std::array<const char*, 3> TrophyLevels{"Bronze", "Silver", "Gold"};
 
     static std::string NameOf(Kestro::Services::TrophyType trophyType, int level) {
-        if (level < 1 || level > GetMaxLevel()) throw KeyNotFoundError(fmt::format("There is no trophy level {}", level));
+        if (level < 1 || level > GetMaxLevel())
+            throw KeyNotFoundError(fmt::format("There is no trophy level {}", level));
         return EnumName(trophyType) + "_" + TrophyLevels[level - 1];
     }
 };

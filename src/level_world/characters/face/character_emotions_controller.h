@@ -26,5 +26,6 @@ private:
     std::shared_ptr<CharacterEmotionsSettings> emotionsSettings;
     std::vector<PlayingAnimationSettings> playingAnimations;
 
-    AUTHORED_FIELDS(CharacterEmotionsController, Behaviour, character, characterType, emotionsObjects, emotionsSettings);
+    AUTHORED_FIELDS(CharacterEmotionsController, Behaviour, character, characterType, emotionsObjects,
+                    emotionsSettings);
 };

@@ -26,9 +26,11 @@ void PlayingAnimationSettings::SwitchImage() {
     const int count = static_cast<int>(settings.size());
     currentTextureIndex = isRandomSequence ? Random::Range(0, count) : (currentTextureIndex + 1) % count;
     const SpriteSwitchSettings& frame = settings[currentTextureIndex];
-    currentDelay = frame.isRandomDelay ? Random::Range(frame.switchDelayRange.x, frame.switchDelayRange.y) : frame.switchDelay;
+    currentDelay =
+        frame.isRandomDelay ? Random::Range(frame.switchDelayRange.x, frame.switchDelayRange.y) : frame.switchDelay;
     currentPlayingTime = 0;
-    Paint(renderer, {frame.emotionObjectType, frame.sprite, frame.pupilSprite, frame.eyelidSprite, frame.eyeballSprite});
+    Paint(renderer,
+          {frame.emotionObjectType, frame.sprite, frame.pupilSprite, frame.eyelidSprite, frame.eyeballSprite});
 }
 
 std::vector<PlayingAnimationSettings> CharacterEmotionsSettings::SetSettingsByAnimationType(

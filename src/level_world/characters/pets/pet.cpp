@@ -170,7 +170,8 @@ void Pet::FlyAwayShootingMagic() {
     shootVfxSpeed = Data()->ShootVfxSpeed();
     isPetOnTop = GameCamera()->WorldToViewportPoint(GetTransform()->Position()).y > 0.5f;
     DropDeadCoins();
-    std::ranges::stable_sort(coinsToCollect, {}, [this](const Coin& coin) { return isPetOnTop ? -HeightOf(coin) : HeightOf(coin); });
+    std::ranges::stable_sort(coinsToCollect, {},
+                             [this](const Coin& coin) { return isPetOnTop ? -HeightOf(coin) : HeightOf(coin); });
     FlyAway(!isPetOnTop);
 }
 
@@ -209,7 +210,8 @@ void Pet::Shoot(const Coin& coin) {
     const auto level = Kestro::Services::ServicesHub::Instance()->LevelService()->ActiveLevel();
     const Vector3 from = GetTransform()->Position();
     const Vector3 to = coin->GetTransform()->Position();
-    const Ref<SceneObject> shot = Instantiate(Data()->ShootVfx(), from, Quaternion(), level ? level->GetTransform() : nullptr);
+    const Ref<SceneObject> shot =
+        Instantiate(Data()->ShootVfx(), from, Quaternion(), level ? level->GetTransform() : nullptr);
     Tween::Position(shot, shot->GetTransform(), to, glm::distance(from, to) / shootVfxSpeed).OnComplete([shot, coin] {
         if (coin) coin->SetHidden(false);
         Destroy(shot);
@@ -221,7 +223,8 @@ void Pet::DropDeadCoins() {
 }
 
 void Pet::PlaySpawnAnimation() {
-    const Ref<SceneObject> effect = Drennick::Pipes::Effects()->LoadVFXEffect(Kestro::Services::VFXEffectType::SkinChange_00);
+    const Ref<SceneObject> effect =
+        Drennick::Pipes::Effects()->LoadVFXEffect(Kestro::Services::VFXEffectType::SkinChange_00);
     Instantiate(effect, GetTransform())->GetComponentInChildren<ParticleSystem>()->Play();
 }
 

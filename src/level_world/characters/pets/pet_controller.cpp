@@ -62,7 +62,8 @@ void PetController::MirrorPet() {
 
 void PetController::BringCoins(const Drennick::LevelCollectiblesHandler& collectiblesHandler, bool firstTime) {
     if (!pet) return;
-    pet->BringCoins(collectiblesHandler.GetCollectiblesByType(Drennick::LevelCollectible::CollectibleType::Coin), firstTime);
+    pet->BringCoins(collectiblesHandler.GetCollectiblesByType(Drennick::LevelCollectible::CollectibleType::Coin),
+                    firstTime);
 }
 
 void PetController::PlayInitAnimation() {

@@ -41,7 +41,8 @@ void Emote(const StateData& data, const Ref<Character>& character) {
         character->Run(Cycle(character, &Character::SetCharacterEmotion, data.emotionTriggersSequence));
         return;
     }
-    character->SetCharacterEmotion(data.isRandomEmotions ? RandomObject(data.emotionTriggersRandom) : data.emotionTrigger);
+    character->SetCharacterEmotion(data.isRandomEmotions ? RandomObject(data.emotionTriggersRandom)
+                                                         : data.emotionTrigger);
 }
 
 StateSoundKeys RandomExcept(std::vector<StateSoundKeys> candidates, const std::string& last) {
@@ -86,7 +87,8 @@ StateSoundKeys CharacterStateExecutor::ChooseMainSound(const StateData& stateDat
 }
 
 StateSoundKeys CharacterStateExecutor::ChooseAfterSound(const StateData& stateData) {
-    if (!stateData.isRandomAfterSounds && stateData.stateAfterSound == StateSoundKeys::None) return StateSoundKeys::None;
+    if (!stateData.isRandomAfterSounds && stateData.stateAfterSound == StateSoundKeys::None)
+        return StateSoundKeys::None;
     const StateSoundKeys chosen = stateData.isRandomAfterSounds
                                       ? RandomExcept(stateData.stateAfterSounds, lastPlayedSongTriggerAfter)
                                       : stateData.stateAfterSound;

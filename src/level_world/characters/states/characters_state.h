@@ -25,4 +25,15 @@ ENUM_NAMES(CharactersState, None, LevelStart, Idle, HosePickUp, HoseInHands, Hos
            StartLevelPet);
 
 /// The part that a character plays in its segment. No rule tells the last three apart.
-enum class RoleInLevel { Plumber, Girl, Goo, Chef, OldWoman, GirlRefueling, Security, Thief, Farmer = Thief, Pig = Thief };
+enum class RoleInLevel {
+    Plumber,
+    Girl,
+    Goo,
+    Chef,
+    OldWoman,
+    GirlRefueling,
+    Security,
+    Thief,
+    Farmer = Thief,
+    Pig = Thief
+};

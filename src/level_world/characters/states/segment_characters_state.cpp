@@ -31,7 +31,8 @@ bool IsPetToBeIntroduced() {
 }  // namespace
 
 void SegmentCharactersState::SetState(CharactersState currentState, float waitTime, Callback<> OnComplete) {
-    for (const CharacterInfo& info : characterSpawner->CharacterInfos()) Apply(info, currentState, waitTime, OnComplete);
+    for (const CharacterInfo& info : characterSpawner->CharacterInfos())
+        Apply(info, currentState, waitTime, OnComplete);
 }
 
 void SegmentCharactersState::Apply(const CharacterInfo& info, CharactersState state, float waitTime,
@@ -62,9 +63,14 @@ void SegmentCharactersState::StartIdleVoice(const Ref<Character>& character) {
     const auto data = character->StatesAnimData()->GetDataByState(Idle);
     if (soundTween.IsPlaying()) return;
     const auto speak = [data] {
-        CharacterStateExecutor::PlayVoice(data.isRandomSounds ? ArrayExtension::RandomObject(data.stateSounds) : data.stateSound);
+        CharacterStateExecutor::PlayVoice(data.isRandomSounds ? ArrayExtension::RandomObject(data.stateSounds)
+                                                              : data.stateSound);
     };
-    soundTween = Tween::NewSequence(this).AppendInterval(soundDelay).AppendCallback(speak).SetLoops(-1).SetTime(TimeKind::Unscaled);
+    soundTween = Tween::NewSequence(this)
+                     .AppendInterval(soundDelay)
+                     .AppendCallback(speak)
+                     .SetLoops(-1)
+                     .SetTime(TimeKind::Unscaled);
 }
 
 void SegmentCharactersState::DeleteStateForCharacter(const Ref<Character>& character) {
