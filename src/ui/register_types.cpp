@@ -15,6 +15,8 @@ void RegisterUiTypes(TypeRegistry& types) {
     types.Add<FadeComponent, CustomFade, CrossFadeTransitions>();
     types.Add<UiItemShowStateMachineBehaviour, UiItemHideStateMachineBehaviour>();
     General::QueuedType::Register<UiManager>();
+    RegisterUiScreenTypes(types);
+    RegisterUiWidgetTypes(types);
 }
 
 }  // namespace Modules::UiKit

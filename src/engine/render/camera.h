@@ -40,6 +40,9 @@ public:
     const std::shared_ptr<RenderTexture>& TargetTexture() const { return targetTexture; }
     void SetTargetTexture(std::shared_ptr<RenderTexture> value) { targetTexture = std::move(value); }
 
+    /// A wish that effects can read; every camera draws with a depth buffer anyway.
+    bool WantsDepthTexture() const { return wantsDepthTexture; }
+    void SetWantsDepthTexture(bool value) { wantsDepthTexture = value; }
     /// Takes the other's settings and world pose.
     void CopyFrom(const Camera& other);
 
@@ -83,6 +86,7 @@ private:
     LayerMask cullingMask = LayerMask::Everything();
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
     Color backgroundColor{0.749f, 0.914f, 0.961f, 1};
+    bool wantsDepthTexture = false;
     std::shared_ptr<RenderTexture> targetTexture;
     std::vector<std::shared_ptr<CommandBuffer>> commandBuffers;
 
