@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/tween/tween.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/graphics/image.h"
 
 namespace Modules::UiKit {
