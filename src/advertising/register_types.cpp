@@ -1,5 +1,8 @@
 #include "advertising/register_types.h"
 
+#include "advertising/buttons/ads_button_internet_checker.h"
+#include "advertising/buttons/custom_reward_video_buttons.h"
+#include "advertising/buttons/no_thanks_reward_video_button.h"
 #include "advertising/consent/gdpr_window_controller.h"
 #include "advertising/consent/user_consent_localization.h"
 #include "advertising/consent/user_consent_settings.h"
@@ -22,6 +25,8 @@ namespace Modules::Advertising {
 
 void RegisterAdvertisingTypes(TypeRegistry& types) {
     types.Add<AdvertisingData, RewardedVideoData, PopupAdvertisingChoice>();
+    types.Add<CustomCompositeRewardVideoButton, CustomRewardVideoButton, CustomRewardedVideoAdvertisingButton>();
+    types.Add<NoThanksButton, NoThanksRewardVideoButton, AdsButtonInternetChecker>();
     types.Add<ZoMaxSettings, AmazonSettings, MaxPrivacyManager>();
     types.Add<UserConsentSettings, UserConsentLocalization, GDPRWindowController, HindiBlockController>();
     types.Add<ConsentTextSettings, iOSBridge, iOSBridgeListener>();

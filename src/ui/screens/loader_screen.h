@@ -41,8 +41,9 @@ private:
     General::SplashHelper splashHelper;
     Sequence showSequence;
 
-    AUTHORED_FIELDS(LoaderScreen, Behaviour, loaderImage, backImage, spinner, fadeInDuration, fadeOutDuration, fadeCurve,
-                    loaderLayoutElement, backLayoutElement, scaleMultiplier, scaleDuration, hideSpinner, destroyOnHide);
+    AUTHORED_FIELDS(LoaderScreen, Behaviour, loaderImage, backImage, spinner, fadeInDuration, fadeOutDuration,
+                    fadeCurve, loaderLayoutElement, backLayoutElement, scaleMultiplier, scaleDuration, hideSpinner,
+                    destroyOnHide);
 };
 
 }  // namespace Modules::UiKit

@@ -55,7 +55,8 @@ protected:
     Ref<Button> shopButton;
     std::shared_ptr<IMainMenuSettings> settings = std::make_shared<MainMenuSettings>();
 
-    AUTHORED_FIELDS(MainMenuScreen, MainScreenBase, moneyWidget, progressMap, bonusPanel, keys, settingsButton, rouletteButton, fairButton, shopButton);
+    AUTHORED_FIELDS(MainMenuScreen, MainScreenBase, moneyWidget, progressMap, bonusPanel, keys, settingsButton,
+                    rouletteButton, fairButton, shopButton);
 };
 
 }  // namespace Modules::UiKit

@@ -6,10 +6,12 @@ namespace Modules::UiKit {
 
 void UiPopupMessage::Initialize(const ScreenSettings& settings, const StateEvents& stateEvents) {
     UiPopup::Initialize(settings, stateEvents);
-    const auto given = settings ? SettingsAs<IPopupMessageSettings>(settings) : std::make_shared<PopupMessageSettings>();
+    const auto given =
+        settings ? SettingsAs<IPopupMessageSettings>(settings) : std::make_shared<PopupMessageSettings>();
     const bool isBlank = given->Message.find_first_not_of(" \t\n\v\f\r") == std::string::npos;
     onHideCallback = given->HideCallback;
-    messageLabel->SetText(Kestro::Services::LocalizationExtensions::Translate(isBlank ? "Something went wrong!" : given->Message));
+    messageLabel->SetText(
+        Kestro::Services::LocalizationExtensions::Translate(isBlank ? "Something went wrong!" : given->Message));
 }
 
 void UiPopupMessage::OnActivated() {

@@ -32,7 +32,8 @@ bool RateUsPopup::ShowDefinitely(const std::string& showReason, bool native) {
 void RateUsPopup::OnActivated() {
     UiPopup::OnActivated();
     AllowInactivityAds(false);
-    for (int i = 0; i < std::ssize(starButtons); ++i) clicks.Add(starButtons[i].button, {this, [this, i] { StarButton_OnClick(i + 1); }});
+    for (int i = 0; i < std::ssize(starButtons); ++i)
+        clicks.Add(starButtons[i].button, {this, [this, i] { StarButton_OnClick(i + 1); }});
     clicks.Add(closePopupButton, {this, &RateUsPopup::Close});
     clicks.Add(nextStateButton, {this, &RateUsPopup::Close});
     clicks.Add(rateStateButton.activeButton, {this, &RateUsPopup::Rate});

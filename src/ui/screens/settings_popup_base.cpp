@@ -66,12 +66,14 @@ void SettingsPopupBase::Initialize(const ScreenSettings& settings, const StateEv
 
 void SettingsPopupBase::OnShow() {
     UiPopup::OnShow();
-    if (const auto ads = Services::GetService<IUiAdsController>()) ads->TryShowSettingsScreenShowInterstitial({this, &SettingsPopupBase::SettingsOpenAd_OnShow});
+    if (const auto ads = Services::GetService<IUiAdsController>())
+        ads->TryShowSettingsScreenShowInterstitial({this, &SettingsPopupBase::SettingsOpenAd_OnShow});
 }
 
 void SettingsPopupBase::OnHide() {
     UiPopup::OnHide();
-    if (const auto ads = Services::GetService<IUiAdsController>()) ads->TryShowSettingsScreenHideInterstitial({this, &SettingsPopupBase::SettingsHideAd_OnShow});
+    if (const auto ads = Services::GetService<IUiAdsController>())
+        ads->TryShowSettingsScreenHideInterstitial({this, &SettingsPopupBase::SettingsHideAd_OnShow});
 }
 
 Ref<General::IStatisticsManager> SettingsPopupBase::StatisticsService() const {

@@ -47,7 +47,9 @@ public:
     void Initialize(const ScreenSettings& settings, const StateEvents& stateEvents) override;
 
     // Without a statistics manager each reads as on.
-    virtual bool IsVibrationEnabled() const { return !StatisticsService() || StatisticsService()->IsVibrationEnabled(); }
+    virtual bool IsVibrationEnabled() const {
+        return !StatisticsService() || StatisticsService()->IsVibrationEnabled();
+    }
     virtual void SetIsVibrationEnabled(bool value);
     virtual bool IsMusicEnabled() const { return !StatisticsService() || StatisticsService()->IsMusicEnabled(); }
     virtual void SetIsMusicEnabled(bool value);
@@ -93,9 +95,9 @@ private:
     std::shared_ptr<IPopupSettingsSettings> popupSettings;
     ClickListeners clicks;
 
-    AUTHORED_FIELDS(SettingsPopupBase, UiPopup, closeButton, optionalButtonsRoot, privacyButton, cmpButton, rateUsButton,
-                    vibrationButton, enabledVibrationObject, disabledVibrationObject, musicButton, enabledMusicObject,
-                    disabledMusicObject, soundButton, enabledSoundObject, disabledSoundObject);
+    AUTHORED_FIELDS(SettingsPopupBase, UiPopup, closeButton, optionalButtonsRoot, privacyButton, cmpButton,
+                    rateUsButton, vibrationButton, enabledVibrationObject, disabledVibrationObject, musicButton,
+                    enabledMusicObject, disabledMusicObject, soundButton, enabledSoundObject, disabledSoundObject);
 };
 
 }  // namespace Modules::UiKit

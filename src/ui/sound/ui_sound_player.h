@@ -5,7 +5,14 @@
 
 namespace Modules::UiKit {
 
-enum class UiSoundTriggerType { None = 0, OnClick = 1, OnActivated = 2, OnDeactivated = 3, OnFirstUpdate = 4, OnDestroyed = 5 };
+enum class UiSoundTriggerType {
+    None = 0,
+    OnClick = 1,
+    OnActivated = 2,
+    OnDeactivated = 3,
+    OnFirstUpdate = 4,
+    OnDestroyed = 5
+};
 ENUM_NAMES(UiSoundTriggerType, None, OnClick, OnActivated, OnDeactivated, OnFirstUpdate, OnDestroyed);
 
 enum class UiType { Custom = 0, Preset = 1 };
@@ -42,7 +49,8 @@ private:
     std::shared_ptr<AudioClip> clip;
     Ref<Button> button;
 
-    AUTHORED_FIELDS(UiSoundPlayer, Behaviour, uiType, presetId, trigger, soundType, sound, customSoundKey, vibrationType, clip);
+    AUTHORED_FIELDS(UiSoundPlayer, Behaviour, uiType, presetId, trigger, soundType, sound, customSoundKey,
+                    vibrationType, clip);
 };
 
 }  // namespace Modules::UiKit

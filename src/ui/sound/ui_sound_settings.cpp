@@ -28,18 +28,25 @@ void SoundSettings::Play() const {
 
 const OrderedMap<std::string, std::vector<std::string>>& UiSoundTypes::SoundTypes() {
     static const OrderedMap<std::string, std::vector<std::string>> types{
-        {"Achievement", {"Achievement01", "Achievement02", "Achievement03", "Achievement04", "Achievement05", "Achievement06"}},
+        {"Achievement",
+         {"Achievement01", "Achievement02", "Achievement03", "Achievement04", "Achievement05", "Achievement06"}},
         {"Buy", {"Buy01", "Buy02", "Buy03"}},
         {"ChestOpen", {"Unlocked", "ChestOpen01", "ChestOpen02"}},
-        {"Click", {"Click", "Click01", "Click02", "Click03", "Click04Switch", "Click05Digital", "Click06No", "Click06Yes", "Click07", "Click08", "Click09No", "Click09Yes", "Click10", "Click11"}},
+        {"Click",
+         {"Click", "Click01", "Click02", "Click03", "Click04Switch", "Click05Digital", "Click06No", "Click06Yes",
+          "Click07", "Click08", "Click09No", "Click09Yes", "Click10", "Click11"}},
         {"Coins", {"Money", "Coins01", "Coins02"}},
         {"Counter", std::vector<std::string>{"CounterLoop", "CounterOneShot"}},
         {"Gems", {"Gems01", "Gems02", "Gems03", "Gems04", "Gold"}},
         {"Lose", {"Lose01", "Lose02", "Lose03", "Lose04", "Lose05", "Lose06"}},
-        {"Win", {"WinBells01", "PopupLevelCompleted", "TotalLevelCompleted", "WinBells02", "WinBells03", "WinBells04", "WinBells05", "WinSmall01", "WinSmall02", "WinSmall03"}},
+        {"Win",
+         {"WinBells01", "PopupLevelCompleted", "TotalLevelCompleted", "WinBells02", "WinBells03", "WinBells04",
+          "WinBells05", "WinSmall01", "WinSmall02", "WinSmall03"}},
         {"Shining", {"ShiningDown", "ShiningExplosion", "ShiningLoop", "ShiningUp"}},
         {"Star", {"Star01", "Star02", "Star03"}},
-        {"Popup", {"Whoosh01Close", "Whoosh01Open", "Whoosh02LongClose", "Whoosh02LongOpen", "Whoosh03ShortClose", "Whoosh03ShortOpen"}}};
+        {"Popup",
+         {"Whoosh01Close", "Whoosh01Open", "Whoosh02LongClose", "Whoosh02LongOpen", "Whoosh03ShortClose",
+          "Whoosh03ShortOpen"}}};
     return types;
 }
 
@@ -72,7 +79,8 @@ std::vector<std::string> UiSoundSettings::GetTapticPresetsKey() {
 }
 
 std::shared_ptr<AudioClip> UiSoundStorage::GetSound(const std::string& audioClipName) const {
-    const auto found = std::ranges::find_if(audioClips, [&](const auto& clip) { return clip && clip->AssetName() == audioClipName; });
+    const auto found =
+        std::ranges::find_if(audioClips, [&](const auto& clip) { return clip && clip->AssetName() == audioClipName; });
     return found == audioClips.end() ? nullptr : *found;
 }
 

@@ -22,7 +22,9 @@ struct UiSoundTypes {
     static const OrderedMap<std::string, std::vector<std::string>>& SoundTypes();
     static std::vector<std::string> GetSoundTypes();
     /// Empty for an unknown category.
-    static std::vector<std::string> GetSoundsList(const std::string& soundType) { return SoundTypes().GetOr(soundType); }
+    static std::vector<std::string> GetSoundsList(const std::string& soundType) {
+        return SoundTypes().GetOr(soundType);
+    }
 };
 
 /// What each kind of control sounds and feels like.

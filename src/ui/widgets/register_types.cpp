@@ -24,12 +24,13 @@ namespace Gui = Kestro::Gui;
 
 void RegisterUiWidgetTypes(TypeRegistry& types) {
     types.Add<UiSoundPlayer, UiSoundSettings, UiSoundStorage>();
-    types.Add<SingleRewardedVideoButton, RewardedVideoButton, CompositeRewardedVideoButton, RewardedVideoAdvertisingButton>();
+    types.Add<SingleRewardedVideoButton, RewardedVideoButton, CompositeRewardedVideoButton,
+              RewardedVideoAdvertisingButton>();
     types.Add<Gui::AvailableButton, Gui::ButtonScaleBehaviour, Gui::ButtonVibration, Gui::ScaleData>();
     types.Add<DynamicElement, DynamicElementsSequence, ScreenAnimations, Gui::FadePanel>();
     types.Add<Gui::AnimationTrigger, AnimationEventsListener, CamDepth, VfxPrewarm, Rotator>();
     types.Add<MoneyWidget, Gui::CustomMoneyWidget>();
-    types.Add<Gui::AutomaticMoneyCounter>();
+    // PENDING(sand): types.Add<Gui::AutomaticMoneyCounter>();
     types.Add<HorizontalScroll, PaginationDots, ProgressBar, ProgressMap, ProgressMapItem, ProgressMapDataDelegate>();
     // The game's own classes of these names go without the prefix.
     types.AddAs<AnimationTrigger>("KitAnimationTrigger");

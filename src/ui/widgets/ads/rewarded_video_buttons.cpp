@@ -51,7 +51,8 @@ void RewardedVideoButton::OnRewardedVideoShow(AdActionResultType type) {
 }
 
 void RewardedVideoButton::FreeRewardButton_OnClick() {
-    OnRewardedVideoButtonShow.Raise(RewardedVideoShowingAdsState::FreeReward, AdActionResultType::Success, placementSettings.reward);
+    OnRewardedVideoButtonShow.Raise(RewardedVideoShowingAdsState::FreeReward, AdActionResultType::Success,
+                                    placementSettings.reward);
 }
 
 void CompositeRewardedVideoButton::OnActivated() {

@@ -45,7 +45,8 @@ protected:
     Ref<SceneObject> freeRewardButtonComponent;
     General::RewardedVideoPlacementSettings placementSettings;
 
-    AUTHORED_FIELDS(RewardedVideoButton, BaseRewardVideoButton, freeRewardButton, rewardButtonComponent, secondaryButtonComponent, freeRewardButtonComponent);
+    AUTHORED_FIELDS(RewardedVideoButton, BaseRewardVideoButton, freeRewardButton, rewardButtonComponent,
+                    secondaryButtonComponent, freeRewardButtonComponent);
 };
 
 /// Shows a second skip button in place of the offer when its placement has none.
@@ -60,7 +61,8 @@ protected:
     Ref<Button> compositeSkipButton;
     Ref<SceneObject> compositeSkipButtonComponent;
 
-    AUTHORED_FIELDS(CompositeRewardedVideoButton, RewardedVideoButton, compositeSkipButton, compositeSkipButtonComponent);
+    AUTHORED_FIELDS(CompositeRewardedVideoButton, RewardedVideoButton, compositeSkipButton,
+                    compositeSkipButtonComponent);
 };
 
 /// Always offers the video, whatever its placement's settings.

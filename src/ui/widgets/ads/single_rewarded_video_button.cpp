@@ -45,7 +45,8 @@ void SingleRewardedVideoButton::RewardButton_OnClick() {
 
 void SingleRewardedVideoButton::RequestVideo() {
     isTimerStarted = false;
-    AdvertisingManager()->TryShowAdByModule(AdModule::RewardedVideo, placement, {this, &SingleRewardedVideoButton::OnRewardedVideoShow});
+    AdvertisingManager()->TryShowAdByModule(AdModule::RewardedVideo, placement,
+                                            {this, &SingleRewardedVideoButton::OnRewardedVideoShow});
 }
 
 void SingleRewardedVideoButton::OnRewardedVideoShow(AdActionResultType type) {
@@ -60,7 +61,8 @@ void SingleRewardedVideoButton::OnRewardedVideoShow(AdActionResultType type) {
     } else {
         ResetButtonCondition();
     }
-    if (type == AdActionResultType::NoInternet && GetUiManager()) GetUiManager()->PopupManager()->Show(UiPopupType::NoInternet, "rewarded_ad");
+    if (type == AdActionResultType::NoInternet && GetUiManager())
+        GetUiManager()->PopupManager()->Show(UiPopupType::NoInternet, "rewarded_ad");
     OnRewardedVideoShown.Raise(type);
 }
 

@@ -60,7 +60,8 @@ private:
     int currentCounterValue = ButtonLabelCounterValue;
     float remainingTime = ButtonTimerValue;
 
-    AUTHORED_FIELDS(SingleRewardedVideoButton, Behaviour, rewardButton, videoImageComponent, advertisingLoaderComponent, counter);
+    AUTHORED_FIELDS(SingleRewardedVideoButton, Behaviour, rewardButton, videoImageComponent, advertisingLoaderComponent,
+                    counter);
 };
 
 }  // namespace Modules::UiKit

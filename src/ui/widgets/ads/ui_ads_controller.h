@@ -14,13 +14,27 @@ public:
 
     virtual ~IUiAdsController() = default;
 
-    void TryShowGalleryScreenShowInterstitial(ResultCallback callback = nullptr) { Interstitial(Placement::GalleryOpen, callback); }
-    void TryShowGalleryScreenHideInterstitial(ResultCallback callback = nullptr) { Interstitial(Placement::GalleryClose, callback); }
-    void TryShowSettingsScreenShowInterstitial(ResultCallback callback = nullptr) { Interstitial(Placement::SettingsOpen, callback); }
-    void TryShowSettingsScreenHideInterstitial(ResultCallback callback = nullptr) { Interstitial(Placement::SettingsClose, callback); }
-    void TryShowBeforeResultInterstitial(ResultCallback callback = nullptr) { Interstitial(Placement::BeforeResult, callback); }
-    void TryShowAfterResultInterstitial(ResultCallback callback = nullptr) { Interstitial(Placement::AfterResult, callback); }
-    void TryShowInGameRestartInterstitial(ResultCallback callback = nullptr) { Interstitial(Placement::InGameRestart, callback); }
+    void TryShowGalleryScreenShowInterstitial(ResultCallback callback = nullptr) {
+        Interstitial(Placement::GalleryOpen, callback);
+    }
+    void TryShowGalleryScreenHideInterstitial(ResultCallback callback = nullptr) {
+        Interstitial(Placement::GalleryClose, callback);
+    }
+    void TryShowSettingsScreenShowInterstitial(ResultCallback callback = nullptr) {
+        Interstitial(Placement::SettingsOpen, callback);
+    }
+    void TryShowSettingsScreenHideInterstitial(ResultCallback callback = nullptr) {
+        Interstitial(Placement::SettingsClose, callback);
+    }
+    void TryShowBeforeResultInterstitial(ResultCallback callback = nullptr) {
+        Interstitial(Placement::BeforeResult, callback);
+    }
+    void TryShowAfterResultInterstitial(ResultCallback callback = nullptr) {
+        Interstitial(Placement::AfterResult, callback);
+    }
+    void TryShowInGameRestartInterstitial(ResultCallback callback = nullptr) {
+        Interstitial(Placement::InGameRestart, callback);
+    }
     /// A rewarded video, despite its name.
     void TryShowNineChestInterstitial(ResultCallback callback = nullptr) { Video(Placement::NineChests, callback); }
     void TryShowResultRewardVideo(ResultCallback callback = nullptr) { Video(Placement::AfterResult, callback); }
@@ -30,14 +44,20 @@ private:
 
     virtual void TryShow(General::AdModule module, const char* placement, const ResultCallback& callback) = 0;
 
-    void Interstitial(const char* placement, const ResultCallback& callback) { TryShow(General::AdModule::Interstitial, placement, callback); }
-    void Video(const char* placement, const ResultCallback& callback) { TryShow(General::AdModule::RewardedVideo, placement, callback); }
+    void Interstitial(const char* placement, const ResultCallback& callback) {
+        TryShow(General::AdModule::Interstitial, placement, callback);
+    }
+    void Video(const char* placement, const ResultCallback& callback) {
+        TryShow(General::AdModule::RewardedVideo, placement, callback);
+    }
 };
 
 /// Passes each request on to the advertising manager.
 class UiAdsController : public Object, public IUiAdsController {
 public:
-    static General::InitQueueServiceAttribute InitQueueService() { return {5, General::Ioc::TypeOf<IUiAdsController>()}; }
+    static General::InitQueueServiceAttribute InitQueueService() {
+        return {5, General::Ioc::TypeOf<IUiAdsController>()};
+    }
 
     UiAdsController() = default;
     explicit UiAdsController(Ref<General::IAdvertisingManager> manager) : advertisingManager(std::move(manager)) {}
@@ -54,7 +74,9 @@ public:
     void CustomUpdate(float /*deltaTime*/) {}
 
 private:
-    void TryShow(General::AdModule, const char*, const ResultCallback& callback) override { callback(AdActionResultType::NotAvailable); }
+    void TryShow(General::AdModule, const char*, const ResultCallback& callback) override {
+        callback(AdActionResultType::NotAvailable);
+    }
 };
 
 }  // namespace Modules::UiKit

@@ -31,11 +31,16 @@ void ButtonScaleBehaviour::Animate(const std::shared_ptr<ScaleData>& data, Butto
 void ButtonScaleBehaviour::UpdateIdleAnimation() {
     if (!button) return;
     lastInteractableCheck = button->Interactable();
-    if (currentState == ButtonScaleState::AnimatingPointerDown || currentState == ButtonScaleState::AnimatingPointerUp) return;
+    if (currentState == ButtonScaleState::AnimatingPointerDown || currentState == ButtonScaleState::AnimatingPointerUp)
+        return;
 
     if (InteractionActive() && enableIdleAnimation && !isIdleBlocked) {
         StopAnimation();
-        Tween::NewSequence(this).Append(ScaleTo(*scaleUpIdleData)).Append(ScaleTo(*scaleDownIdleData)).SetLoops(-1).SetTarget(button);
+        Tween::NewSequence(this)
+            .Append(ScaleTo(*scaleUpIdleData))
+            .Append(ScaleTo(*scaleDownIdleData))
+            .SetLoops(-1)
+            .SetTarget(button);
         currentState = ButtonScaleState::AnimatingIdle;
     } else if (!isEnabled || disableIfNotInteractable || isIdleBlocked) {
         StopAnimation();

@@ -7,15 +7,22 @@
 namespace Kestro::Gui {
 
 /// Squashes the button on its object while it is pressed, and may let it pulse in between.
-class ButtonScaleBehaviour : public Behaviour, public IPointerDownHandler, public IPointerUpHandler, public IPointerExitHandler {
+class ButtonScaleBehaviour : public Behaviour,
+                             public IPointerDownHandler,
+                             public IPointerUpHandler,
+                             public IPointerExitHandler {
 public:
     bool IsEnabled() const { return isEnabled; }
     void SetIsEnabled(bool value);
     bool IsIdleBlocked() const { return isIdleBlocked; }
     void SetIsIdleBlocked(bool value);
 
-    void OnPointerDown(const PointerEvent&) override { Animate(pointerDownScaleData, ButtonScaleState::AnimatingPointerDown); }
-    void OnPointerUp(const PointerEvent&) override { Animate(pointerUpScaleData, ButtonScaleState::AnimatingPointerUp); }
+    void OnPointerDown(const PointerEvent&) override {
+        Animate(pointerDownScaleData, ButtonScaleState::AnimatingPointerDown);
+    }
+    void OnPointerUp(const PointerEvent&) override {
+        Animate(pointerUpScaleData, ButtonScaleState::AnimatingPointerUp);
+    }
     void OnPointerExit(const PointerEvent& event) override { OnPointerUp(event); }
 
 private:

@@ -7,9 +7,14 @@
 namespace Modules::UiKit {
 
 /// Scales its object while it is pressed, whether or not that is a button.
-class ButtonScaleBehaviour : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerExitHandler {
+class ButtonScaleBehaviour : public Component,
+                             public IPointerDownHandler,
+                             public IPointerUpHandler,
+                             public IPointerExitHandler {
 public:
-    void OnPointerDown(const PointerEvent&) override { ScaleTo(pointerDownScale, pointerDownDuration, pointerDownEase); }
+    void OnPointerDown(const PointerEvent&) override {
+        ScaleTo(pointerDownScale, pointerDownDuration, pointerDownEase);
+    }
     void OnPointerUp(const PointerEvent&) override { ScaleTo(pointerUpScale, pointerUpDuration, pointerUpEase); }
     void OnPointerExit(const PointerEvent& event) override { OnPointerUp(event); }
 
@@ -28,8 +33,8 @@ private:
     float pointerUpDuration = 0;
     Vector2 pointerUpScale{1};
 
-    AUTHORED_FIELDS(ButtonScaleBehaviour, Component, pointerDownEase, pointerDownDuration, pointerDownScale, pointerUpEase,
-                    pointerUpDuration, pointerUpScale);
+    AUTHORED_FIELDS(ButtonScaleBehaviour, Component, pointerDownEase, pointerDownDuration, pointerDownScale,
+                    pointerUpEase, pointerUpDuration, pointerUpScale);
 };
 
 }  // namespace Modules::UiKit

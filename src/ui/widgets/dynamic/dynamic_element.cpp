@@ -10,7 +10,8 @@ float DynamicElement::FullDuration() const {
 
 void DynamicElement::Initialize() {
     if (!animationTweens.empty()) return;
-    for (const TweenSettings& settings : animationsSettings) animationTweens.push_back(IAnimationTween::Create(settings));
+    for (const TweenSettings& settings : animationsSettings)
+        animationTweens.push_back(IAnimationTween::Create(settings));
 }
 
 Sequence DynamicElement::Animate(AnimationTargetValueType type) {

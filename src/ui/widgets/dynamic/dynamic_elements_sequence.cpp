@@ -31,7 +31,8 @@ void DynamicElementsSequence::PlayHideTransition() {
     StopSequence();
     float delay = 0;
     if (canPlayHideDynamic) {
-        delay = std::max(CalculateSequenceDelay(hideDynamicElementDelays, hideDelay), RunSequence(hideDynamicElementDelays, hideDelay));
+        delay = std::max(CalculateSequenceDelay(hideDynamicElementDelays, hideDelay),
+                         RunSequence(hideDynamicElementDelays, hideDelay));
     }
     if (canUseFade) {
         Tween::DelayedCall(this, hideFadeDelay, [this] { HideFadeTransition(); });

@@ -8,7 +8,8 @@ namespace Kestro::Gui {
 
 Ref<FadePanel> FadePanel::CreateAndRun(float fadeDuration) {
     const auto panelTemplate = Assets().LoadTemplate<FadePanel>("Templates/Gui/Common/Gui_Common_FadePanel");
-    const Ref<FadePanel> panel = Instantiate(panelTemplate, Services::GameManager::Instance()->LateGuiRoot()->GetTransform());
+    const Ref<FadePanel> panel =
+        Instantiate(panelTemplate, Services::GameManager::Instance()->LateGuiRoot()->GetTransform());
     panel->Run(fadeDuration);
     return panel;
 }

@@ -12,10 +12,17 @@ template <class Part, class Value, auto Get, auto Set>
 class AnimationTween : public IAnimationTween {
 public:
     AnimationTween(const TweenSettings& settings, Value configured)
-        : settings(settings), part(settings.target->GetComponent<Part>()), configured(configured), resting(std::invoke(Get, *part)) {}
+        : settings(settings),
+          part(settings.target->GetComponent<Part>()),
+          configured(configured),
+          resting(std::invoke(Get, *part)) {}
 
-    Tween Animate(AnimationTargetValueType type) override { return settings.Apply(TweenTo(GetTargetValueByType(type))); }
-    void ForceSetTargetValue(AnimationTargetValueType type) override { std::invoke(Set, *part, GetTargetValueByType(type)); }
+    Tween Animate(AnimationTargetValueType type) override {
+        return settings.Apply(TweenTo(GetTargetValueByType(type)));
+    }
+    void ForceSetTargetValue(AnimationTargetValueType type) override {
+        std::invoke(Set, *part, GetTargetValueByType(type));
+    }
 
 protected:
     virtual Tween TweenTo(Value end) { return Tween::Property(part, part, Get, Set, end, settings.duration); }
@@ -38,7 +45,8 @@ using TransformTween = AnimationTween<Transform, Vector3, Get, Set>;
 using MoveAnimationTween = TransformTween<&Transform::Position, &Transform::SetPosition>;
 using LocalMoveAnimationTween = TransformTween<&Transform::LocalPosition, &Transform::SetLocalPosition>;
 using ScaleAnimationTween = TransformTween<&Transform::LocalScale, &Transform::SetLocalScale>;
-using AnchoredMoveAnimationTween = AnimationTween<RectTransform, Vector2, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition>;
+using AnchoredMoveAnimationTween =
+    AnimationTween<RectTransform, Vector2, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition>;
 using ColorAnimationTween = AnimationTween<Image, Color, &Image::GetColor, &Image::SetColor>;
 
 struct RotateAnimationTween : TransformTween<&Transform::EulerAngles, &Transform::SetEulerAngles> {
@@ -65,14 +73,22 @@ struct FadeAnimationTween : AnimationTween<CanvasGroup, float, &CanvasGroup::Alp
 std::unique_ptr<IAnimationTween> IAnimationTween::Create(const TweenSettings& settings) {
     const Vector3 vector = settings.vectorValue;
     switch (settings.type) {
-        case TweenType::Move: return std::make_unique<MoveAnimationTween>(settings, vector);
-        case TweenType::LocalMove: return std::make_unique<LocalMoveAnimationTween>(settings, vector);
-        case TweenType::AnchoredMove: return std::make_unique<AnchoredMoveAnimationTween>(settings, Vector2(vector));
-        case TweenType::Rotate: return std::make_unique<RotateAnimationTween>(settings, vector);
-        case TweenType::LocalRotate: return std::make_unique<LocalRotateAnimationTween>(settings, vector);
-        case TweenType::Scale: return std::make_unique<ScaleAnimationTween>(settings, vector);
-        case TweenType::Fade: return std::make_unique<FadeAnimationTween>(settings, settings.floatValue);
-        case TweenType::Color: return std::make_unique<ColorAnimationTween>(settings, settings.colorValue);
+        case TweenType::Move:
+            return std::make_unique<MoveAnimationTween>(settings, vector);
+        case TweenType::LocalMove:
+            return std::make_unique<LocalMoveAnimationTween>(settings, vector);
+        case TweenType::AnchoredMove:
+            return std::make_unique<AnchoredMoveAnimationTween>(settings, Vector2(vector));
+        case TweenType::Rotate:
+            return std::make_unique<RotateAnimationTween>(settings, vector);
+        case TweenType::LocalRotate:
+            return std::make_unique<LocalRotateAnimationTween>(settings, vector);
+        case TweenType::Scale:
+            return std::make_unique<ScaleAnimationTween>(settings, vector);
+        case TweenType::Fade:
+            return std::make_unique<FadeAnimationTween>(settings, settings.floatValue);
+        case TweenType::Color:
+            return std::make_unique<ColorAnimationTween>(settings, settings.colorValue);
     }
     return nullptr;
 }

@@ -5,7 +5,16 @@
 
 namespace Modules::UiKit {
 
-enum class TweenType { Move = 0, LocalMove = 1, AnchoredMove = 2, Rotate = 3, LocalRotate = 4, Scale = 5, Fade = 6, Color = 7 };
+enum class TweenType {
+    Move = 0,
+    LocalMove = 1,
+    AnchoredMove = 2,
+    Rotate = 3,
+    LocalRotate = 4,
+    Scale = 5,
+    Fade = 6,
+    Color = 7
+};
 ENUM_NAMES(TweenType, Move, LocalMove, AnchoredMove, Rotate, LocalRotate, Scale, Fade, Color);
 
 enum class JoinType { Join = 0, Append = 1 };
@@ -14,7 +23,9 @@ ENUM_NAMES(JoinType, Join, Append);
 /// One tween of a dynamic element: from the given value to where the template put the target, or the other way round.
 struct TweenSettings {
     /// Gives the tween this delay and easing.
-    Tween Apply(const Tween& tween) const { return (curve.IsEmpty() ? tween.SetEase(ease) : tween.SetEase(curve)).SetDelay(delay); }
+    Tween Apply(const Tween& tween) const {
+        return (curve.IsEmpty() ? tween.SetEase(ease) : tween.SetEase(curve)).SetDelay(delay);
+    }
 
     Ref<SceneObject> target;
     TweenType type = TweenType::Move;
@@ -28,7 +39,8 @@ struct TweenSettings {
     Vector3 vectorValue{0};
     Color colorValue = Color::White();
 
-    AUTHORED_RECORD(TweenSettings, target, type, joinType, delay, duration, ease, curve, inverted, floatValue, vectorValue, colorValue);
+    AUTHORED_RECORD(TweenSettings, target, type, joinType, delay, duration, ease, curve, inverted, floatValue,
+                    vectorValue, colorValue);
 };
 
 enum class AnimationTargetValueType { None = 0, Target = 1, Start = 2 };

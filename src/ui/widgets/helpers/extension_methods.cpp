@@ -20,7 +20,8 @@ std::shared_ptr<Sprite> GetSprite(General::AssetLink& link) {
 
 void GetSpriteAsync(General::AssetLink& link, Callback<std::shared_ptr<Sprite>> callback) {
     if (!callback) return;
-    link.GetAssetAsync({callback.GetOwner(), [callback](const General::LoadedAsset& loaded) { callback(ToSprite(loaded)); }});
+    link.GetAssetAsync(
+        {callback.GetOwner(), [callback](const General::LoadedAsset& loaded) { callback(ToSprite(loaded)); }});
 }
 
 std::string Color(const std::string& text, Engine::Color color) {

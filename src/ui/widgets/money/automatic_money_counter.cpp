@@ -46,7 +46,8 @@ void AutomaticMoneyCounter::PlayChangeAnimation(int from, int to) {
     const float strength = 0.4f + 0.6f * Random::Value();
     const Vector3 peak = initialScale + Vector3(0.28f, 0.14f, 0) * strength;
     const auto show = [=, this](float t) {
-        moneyLabel->SetText(MoneyFormat::GetString(static_cast<int>(std::lround(from + (static_cast<double>(to) - from) * t))));
+        moneyLabel->SetText(
+            MoneyFormat::GetString(static_cast<int>(std::lround(from + (static_cast<double>(to) - from) * t))));
     };
     own->SetLocalScale(initialScale);
     Tween::NewSequence(this)

@@ -26,8 +26,8 @@ private:
     int flyingCoinsCount = 5;
     float movementRandomSide = 0;  ///< In the target's units.
 
-    AUTHORED_FIELDS(CoinsFlightController, Behaviour, targetRoot, coinTemplate, flightOutCure, flightOutTime, flightCurve,
-                    flightTime, scaleTime, flyingCoinsCount, movementRandomSide);
+    AUTHORED_FIELDS(CoinsFlightController, Behaviour, targetRoot, coinTemplate, flightOutCure, flightOutTime,
+                    flightCurve, flightTime, scaleTime, flyingCoinsCount, movementRandomSide);
 };
 
 }  // namespace Modules::UiKit

@@ -6,8 +6,9 @@ namespace Kestro::Gui::MoneyFormat {
 
 namespace {
 
-constexpr std::array GroupPostfixes{"",   "K",  "M",  "B",  "T",  "aa", "bb", "cc", "dd", "ee", "ff", "gg", "hh", "ii", "jj",
-                                    "ll", "mm", "nn", "oo", "pp", "qq", "rr", "ss", "tt", "uu", "vv", "ww", "xx", "yy", "zz"};
+constexpr std::array GroupPostfixes{"",   "K",  "M",  "B",  "T",  "aa", "bb", "cc", "dd", "ee",
+                                    "ff", "gg", "hh", "ii", "jj", "ll", "mm", "nn", "oo", "pp",
+                                    "qq", "rr", "ss", "tt", "uu", "vv", "ww", "xx", "yy", "zz"};
 constexpr int minStartDigits = 4;
 
 }  // namespace

@@ -27,7 +27,8 @@ void MoneyWidget::CreateVisualMoney(const Ref<Transform>& appearRoot, int count)
     const Sequence burst = StartBurst();
     burst.AppendCallback([this] { OnFlightStart.Raise(); });
     burstCoins = CreateCoins(appearRoot->Position(), count);
-    for (const Ref<Transform>& coin : burstCoins) burst.Insert(0, Scatter(coin)).Insert(appearDuration, FlyToIcon(coin));
+    for (const Ref<Transform>& coin : burstCoins)
+        burst.Insert(0, Scatter(coin)).Insert(appearDuration, FlyToIcon(coin));
     burst.InsertCallback(appearDuration, [this] { flightSoundPlayer->Play(); });
     burst.OnComplete([this] { OnFlightEnd.Raise(); });
 }

@@ -4,7 +4,8 @@
 
 namespace Modules::UiKit {
 
-void ShowPooled(std::vector<Ref<Transform>>& pool, int count, const Ref<Transform>& original, const Ref<Transform>& parent) {
+void ShowPooled(std::vector<Ref<Transform>>& pool, int count, const Ref<Transform>& original,
+                const Ref<Transform>& parent) {
     while (std::ssize(pool) < count) pool.push_back(Instantiate(original, parent));
     for (int i = 0; i < std::ssize(pool); ++i) pool[i]->GetObject()->SetActive(i < count);
 }

@@ -6,7 +6,8 @@
 namespace Modules::UiKit {
 
 /// Copies `original` under `parent` until the pool has `count`, and leaves only that many active.
-void ShowPooled(std::vector<Ref<Transform>>& pool, int count, const Ref<Transform>& original, const Ref<Transform>& parent);
+void ShowPooled(std::vector<Ref<Transform>>& pool, int count, const Ref<Transform>& original,
+                const Ref<Transform>& parent);
 
 /// One dot a page, and a marker that hops to the current one.
 class PaginationDots : public Component {
@@ -17,7 +18,9 @@ public:
 
 private:
     bool HasDot(int index) const { return index >= 0 && index < std::ssize(dotsPool); }
-    void PlaceMarker(int index) { activeDot->SetLocalPosition(activeDot->Parent()->InverseTransformPoint(dotsPool[index]->Position())); }
+    void PlaceMarker(int index) {
+        activeDot->SetLocalPosition(activeDot->Parent()->InverseTransformPoint(dotsPool[index]->Position()));
+    }
 
     Ref<Transform> dotTemplate;
     Ref<Transform> activeDot;

@@ -46,12 +46,14 @@ void ProgressBar::SetMaxProgressValue(float value) {
 }
 
 void ProgressBar::RequireLabel(const char* action) const {
-    if (!progressValueLabel) throw InvalidOperationError(fmt::format("Can't {} progress value without value label", action));
+    if (!progressValueLabel)
+        throw InvalidOperationError(fmt::format("Can't {} progress value without value label", action));
 }
 
 void ProgressBar::Rebuild() {
     fillTransform->SetAnchorMax({Mathf::Lerp(minAnchor, maxAnchor, progress), fillTransform->AnchorMax().y});
-    if (progressValueLabel) progressValueLabel->SetText(FormatValue(Mathf::Lerp(minProgressValue, maxProgressValue, progress)));
+    if (progressValueLabel)
+        progressValueLabel->SetText(FormatValue(Mathf::Lerp(minProgressValue, maxProgressValue, progress)));
     if (fillImage) fillImage->SetEnabled(!shouldDisableFillOnZeroProgress || progress != 0);
 }
 

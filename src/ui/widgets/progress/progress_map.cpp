@@ -64,9 +64,12 @@ void ProgressMap::OnAnimationComplete() {
 void ProgressMap::AddMarker(const IProgressMapDelegate& levels, int levelIndex, float delay) {
     const ProgressMapData look = levels.GetMapDataByKind(levels.GetKindByLevelIndex(levelIndex));
     const int current = levels.CurrentLevelIndex();
-    const Ref<SceneObject> marker = levelIndex == current ? look.CurrentState : levelIndex > current ? look.IncompleteState : look.CompleteState;
+    const Ref<SceneObject> marker = levelIndex == current  ? look.CurrentState
+                                    : levelIndex > current ? look.IncompleteState
+                                                           : look.CompleteState;
     if (!marker) return;
-    if (const auto item = Instantiate(marker, container)->GetComponentInChildren<ProgressMapItem>()) item->Initialize(look.StateIcon, delay);
+    if (const auto item = Instantiate(marker, container)->GetComponentInChildren<ProgressMapItem>())
+        item->Initialize(look.StateIcon, delay);
 }
 
 }  // namespace Modules::UiKit

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/engine.h"
-#include "engine/tween/tween.h"
 #include "engine/render/sprite.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/graphics/image.h"
 
 namespace Modules::UiKit {
@@ -59,7 +59,9 @@ private:
 class ProgressMap : public Behaviour {
 public:
     /// The asset, if there is one, goes before what `Init` gave.
-    std::shared_ptr<IProgressMapDelegate> GetDelegate() const { return dataDelegateAsset ? dataDelegateAsset : dataDelegate; }
+    std::shared_ptr<IProgressMapDelegate> GetDelegate() const {
+        return dataDelegateAsset ? dataDelegateAsset : dataDelegate;
+    }
     void Init(std::shared_ptr<IProgressMapDelegate> value) { dataDelegate = std::move(value); }
     /// Pops the background in, and then the markers, anew.
     void Play();
@@ -81,7 +83,8 @@ private:
     std::shared_ptr<IProgressMapDelegate> dataDelegate;
     Tween pop;
 
-    AUTHORED_FIELDS(ProgressMap, Behaviour, background, container, visibleItemsCount, itemAppearDelay, dataDelegateAsset, isAutoplayOn);
+    AUTHORED_FIELDS(ProgressMap, Behaviour, background, container, visibleItemsCount, itemAppearDelay,
+                    dataDelegateAsset, isAutoplayOn);
 };
 
 }  // namespace Modules::UiKit
