@@ -22,13 +22,13 @@ void AdsButtonInternetChecker::SetDownloadingVideoState(bool isDownloading) {
 }
 
 void AdsButtonInternetChecker::OnActivated() {
-    ReachabilityHandler::Instance().NetworkReachabilityStatusChanged.Add(
-        {this, &AdsButtonInternetChecker::OnNetworkChanged});
+    ReachabilityHandler::Instance().NetworkReachabilityStatusChanged.Add(this,
+                                                                         &AdsButtonInternetChecker::OnNetworkChanged);
 }
 
 void AdsButtonInternetChecker::OnDeactivated() {
     ReachabilityHandler::Instance().NetworkReachabilityStatusChanged.Remove(
-        {this, &AdsButtonInternetChecker::OnNetworkChanged});
+        this, &AdsButtonInternetChecker::OnNetworkChanged);
 }
 
 }  // namespace Modules::Advertising
