@@ -2,6 +2,7 @@
 
 #include "advertising/register_types.h"
 #include "analytics/register_types.h"
+#include "builder/register_types.h"
 #include "framework/register_types.h"
 #include "game_services/register_types.h"
 #include "level_world/register_types.h"
@@ -21,6 +22,7 @@ void RegisterAllTypes(TypeRegistry& types) {
     Drennick::Pipes::RegisterPuzzleTypes(types);
     Drennick::RegisterLevelWorldTypes(types);
     Kestro::Gui::RegisterRewardsTypes(types);
+    Modules::UiKit::Builder::RegisterBuilderTypes(types);
 }
 
 }  // namespace App
