@@ -53,7 +53,8 @@ Vector3 BuilderCameraScrollController::GetTouchViewportPosition() const {
 Vector3 BuilderCameraScrollController::GetDeltaMove(Vector3 viewportDelta) const {
     const Vector3 right = Normalized(gameCamera->GetTransform()->Right() * Vector3(1, 0, 1));
     const Vector3 forward = glm::cross(right, Axis::up);
-    return -(right * viewportDelta.x + forward * (viewportDelta.y / gameCamera->Aspect())) * scrollData.widthSensitivity;
+    return -(right * viewportDelta.x + forward * (viewportDelta.y / gameCamera->Aspect())) *
+           scrollData.widthSensitivity;
 }
 
 }  // namespace Modules::UiKit::Builder

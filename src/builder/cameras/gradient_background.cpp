@@ -84,7 +84,8 @@ void GradientBackground::FillCommandBuffer() {
 void GradientBackground::UpdateMaterial() {
     std::vector<GradientKey> keys = Gradient.Keys();
     if (keys.size() > MaximumColors) {
-        General::CustomDebug::LogWarning(fmt::format("A background gradient uses only {} colours", MaximumColors), this);
+        General::CustomDebug::LogWarning(fmt::format("A background gradient uses only {} colours", MaximumColors),
+                                         this);
     }
     if (keys.empty()) keys.push_back({0, Color::White()});
     const std::size_t count = std::min(keys.size(), MaximumColors);

@@ -9,7 +9,13 @@
 
 namespace Modules::UiKit::Builder {
 
-enum class GradientType { Horizontal = 0, Vertical = 1, Radial = 2, RadialAspectFitWidth = 3, RadialAspectFitHeight = 4 };
+enum class GradientType {
+    Horizontal = 0,
+    Vertical = 1,
+    Radial = 2,
+    RadialAspectFitWidth = 3,
+    RadialAspectFitHeight = 4
+};
 ENUM_NAMES(GradientType, Horizontal, Vertical, Radial, RadialAspectFitWidth, RadialAspectFitHeight);
 
 /// Fills its camera's background with a gradient, drawn live or from a texture that is baked once.

@@ -24,7 +24,8 @@ bool DecorObject::IsCompleted(const Ref<DecorItem>& item) const {
 }
 
 int DecorObject::ItemCompletedCount() {
-    return static_cast<int>(std::ranges::count_if(DecorItems(), [this](const auto& item) { return IsCompleted(item); }));
+    return static_cast<int>(
+        std::ranges::count_if(DecorItems(), [this](const auto& item) { return IsCompleted(item); }));
 }
 
 Ref<DecorItem> DecorObject::NextItem() {

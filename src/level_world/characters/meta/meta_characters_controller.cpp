@@ -1,5 +1,6 @@
 #include "level_world/characters/meta/meta_characters_controller.h"
 
+#include "builder/ambience/builder_character_animations.h"
 #include "game_services/services_hub.h"
 
 bool MetaCharactersController::SpawnCharacter() {
@@ -13,7 +14,7 @@ bool MetaCharactersController::SpawnCharacter() {
     currentPlayerTemplate = Instantiate(skinTemplate, GetTransform());
     currentPlayerTemplate->GetTransform()->SetLocalScale(sizes.GetOr(currentMetaType, Vector3(1)));
     animator = currentPlayerTemplate->GetComponentInChildren<Animator>(true);
-    // PENDING(builder): animator->GetObject()->AddComponent<Modules::UiKit::Builder::JudgeAnimationEventSilencer>();
+    animator->GetObject()->AddComponent<Modules::UiKit::Builder::JudgeAnimationEventSilencer>();
     animator->SetController(controllers.GetOr(currentMetaType, animator->Controller()));
     return true;
 }
