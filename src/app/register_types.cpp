@@ -3,6 +3,7 @@
 #include "advertising/register_types.h"
 #include "analytics/register_types.h"
 #include "builder/register_types.h"
+#include "app_flow/register_types.h"
 #include "framework/register_types.h"
 #include "game_services/register_types.h"
 #include "level_world/register_types.h"
@@ -18,11 +19,13 @@ void RegisterAllTypes(TypeRegistry& types) {
     Modules::Advertising::RegisterAdvertisingTypes(types);
     Modules::Analytics::RegisterAnalyticsTypes(types);
     Kestro::Services::RegisterGameServicesTypes(types);
+    // PENDING(flow): Kestro::Services::RegisterBootTypes(types);
     Modules::UiKit::RegisterUiTypes(types);
     Drennick::Pipes::RegisterPuzzleTypes(types);
     Drennick::RegisterLevelWorldTypes(types);
     Kestro::Gui::RegisterRewardsTypes(types);
     Modules::UiKit::Builder::RegisterBuilderTypes(types);
+    Kestro::Gui::RegisterAppFlowTypes(types);
 }
 
 }  // namespace App

@@ -5,5 +5,6 @@
 namespace Kestro::Services {
 
 void RegisterGameServicesTypes(TypeRegistry& types);
+void RegisterBootTypes(TypeRegistry& types);
 
 }  // namespace Kestro::Services

@@ -29,7 +29,7 @@ void Add(Ioc::ServiceContainer& container) {
     container.AddSingletonService<Service, Interface>(factory);
 }
 
-[[maybe_unused]] std::shared_ptr<Gui::MetaActionsManager> CreateMetaActionsManager(Ioc::IServiceProvider& provider) {
+std::shared_ptr<Gui::MetaActionsManager> CreateMetaActionsManager(Ioc::IServiceProvider& provider) {
     const Ref<LevelService> levelService = provider.GetService<LevelService>();
     const auto manager = std::make_shared<Gui::MetaActionsManager>(
         levelService, provider.GetService<IGameEventService>()->LevelEvents());
@@ -57,7 +57,8 @@ void AddServices(Ioc::ServiceContainer& container) {
         ITimeService, IPrefsService>(container);
     Add<ChestsServiceImpl, IChestsService, IPrefsService, IShopService>(container);
     Add<PowerMeter::PowerMeterService, PowerMeter::IPowerMeterService, IShopService>(container);
-    // PENDING: container.AddSingletonService<Gui::MetaActionsManager>({&container, CreateMetaActionsManager});
+    container.AddSingletonService<Gui::MetaActionsManager, Gui::MetaActionsManager>(
+        Ioc::ServiceFactory{&container, CreateMetaActionsManager});
     Add<MusicManager, MusicManager, ISoundsService>(container);
     container.AddSingletonService<LocalizationManager, General::ILocalizationManager>();
 }

@@ -23,13 +23,14 @@ public:
     /// In the UI camera's world.
     virtual Vector3 FlyTarget() { return GetTransform()->Position(); }
     /// One item has arrived.
-    virtual void Earn();
+    virtual void Earn() { Receive(1); }
 
 protected:
     void OnCreated() override;
     void OnDestroyed() override;
     virtual void ShowIncreaseAnimation(int /*increment*/) {}
     virtual void UpdateGraphics() {}
+    void Receive(int worth);
     /// Where a part of the counter is once the counter has slid in.
     Vector3 RestingPosition(const Ref<Transform>& part) const;
 
@@ -39,11 +40,13 @@ protected:
 private:
     void OnLevelStarted();
     Tween SlideTo(float localX);
+    void StopTweens();
 
     float hideOffset = 150;
     float showTime = 0.55f;
     int savedFakeValue = 0;
     float originalLocalX = 0;
+    Tween slide;
 
     AUTHORED_FIELDS(InGameFakeCounter, Behaviour, hideOffset, showTime);
 };
@@ -61,6 +64,7 @@ private:
     Ref<Text> moneyLabel;
     Ref<Transform> flyTarget;
     std::optional<Vector3> originalTargetPosition;
+    Sequence increase;
 
     AUTHORED_FIELDS(InGameCoinsCounter, InGameFakeCounter, moneyLabel, flyTarget);
 };

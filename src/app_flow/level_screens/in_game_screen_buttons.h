@@ -1,10 +1,6 @@
 #pragma once
 
-#include "engine/engine.h"
-
-namespace Engine {
-class Button;
-}
+#include "ui/widgets/buttons/click_listeners.h"
 
 namespace Kestro::Gui {
 
@@ -16,22 +12,15 @@ class InGameScreenButtons {
 public:
     /// Hooks each button once, however often it is called.
     void Initialize(const Ref<InGameScreen>& screen, std::shared_ptr<IngameScreenSettings> settings);
-    void Dispose();
+    void Dispose() { clicks.Clear(); }
     /// For debugging: shows the current segment as won.
     void CheatNextLevel();
 
     bool CanInteract = true;  ///< Off while a restart, an exit or a segment's result is on its way.
 
 private:
-    struct Hook {
-        Ref<Button> button;
-        Callback<> handler;
-    };
-
-    void AddHook(const Ref<Button>& button, void (InGameScreenButtons::*handler)());
     void Restart();
     void MoveToMenu();
-    void OpenSettings();
 
     bool canRestartSegment = true;
     Ref<Button> restartSegmentButton;
@@ -41,7 +30,7 @@ private:
     Ref<Button> settingsButton;
     Ref<InGameScreen> _screen;
     std::shared_ptr<IngameScreenSettings> _screenSettings;
-    std::vector<Hook> hooks;
+    Modules::UiKit::ClickListeners clicks;
 
 public:
     AUTHORED_RECORD(InGameScreenButtons, canRestartSegment, restartSegmentButton, canGoToMenu, moveToMenuButton,

@@ -26,6 +26,7 @@ namespace Kestro::Services {
 
 class ExternalPluginsServicesInitialization;
 class NotificationsController;
+class ServicesHub;
 
 /// The root of the scene. It boots the game, and holds the roots, cameras and switches that the rest reads.
 class GameManager : public Modules::General::SingletonBehaviour<GameManager>,
@@ -100,6 +101,7 @@ private:
     Ref<Modules::Analytics::AnalyticsSender> analyticsSender;
     Ref<ExternalPluginsServicesInitialization> servicesInitialization;
 
+    Ref<ServicesHub> servicesHub;
     Ref<Drennick::CameraTweener> cameraTweener;
     Modules::Arbel::CompositeDisposable compositeDisposable;
     std::shared_ptr<NotificationsController> notificationsController;

@@ -59,6 +59,9 @@ public:
     StateExitType CurrentExitType = StateExitType::Exit;
     Ref<ISequencer> Sequencer;
 
+protected:
+    TransitionList& EditTransitions() { return *transitions; }
+
 private:
     void ShowItem();
 

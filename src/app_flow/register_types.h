@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace Kestro::Gui {
+
+void RegisterAppFlowTypes(TypeRegistry& types);
+
+}  // namespace Kestro::Gui
