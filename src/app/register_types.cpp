@@ -2,8 +2,8 @@
 
 #include "advertising/register_types.h"
 #include "analytics/register_types.h"
-#include "builder/register_types.h"
 #include "app_flow/register_types.h"
+#include "builder/register_types.h"
 #include "framework/register_types.h"
 #include "game_services/register_types.h"
 #include "level_world/register_types.h"
