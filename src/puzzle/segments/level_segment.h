@@ -38,9 +38,11 @@ public:
     std::optional<Vector3> ZoomTargetPosition(std::optional<float>& orthoSize);
 
 private:
+    /// Chosen by the level's kind; it spawns the characters and starts the segment.
     void CreateResultsController();
     void OnFinalPipeConnected(Ref<BaseConnector> connector);
     void BreakPumpsAt(const Ref<BaseConnector>& connector);
+    std::optional<Vector3> RoomZoomTarget(std::optional<float>& orthoSize);
 
     // See level_segment_pet.cpp.
     bool ShouldShowPet() const;
