@@ -4,10 +4,8 @@
 #include "framework/persistence/custom_player_prefs.h"
 #include "game_services/data/data_hub.h"
 #include "game_services/levels/level.h"
-#include "level_world/characters/states/segment_characters_state.h"
 #include "level_world/characters/pets/pet_controller.h"
-#include "level_world/objects/level_mud_handler.h"
-#include "level_world/objects/level_object_destruction_handler.h"
+#include "level_world/characters/states/segment_characters_state.h"
 #include "puzzle/pipes/pipes_controller.h"
 #include "puzzle/pipes/water_effect_controller.h"
 #include "puzzle/puzzle_services.h"
@@ -55,9 +53,7 @@ void LevelSegment::Initialize(const Ref<Kestro::Services::Level>& owner, std::st
     pipesController->Initialize();
 
     CreateResultsController();
-    mudHandler = std::make_shared<LevelMudHandler>(GetTransform());
     CreatePet();
-    WatchSand();
 }
 
 void LevelSegment::CreateResultsController() {
@@ -157,7 +153,6 @@ void LevelSegment::DisposeSegment() {
     if (levelResultsController) levelResultsController->Dispose();
     if (petController) petController->Dispose();
     levelResultsController = nullptr;
-    mudHandler = nullptr;
     petController = nullptr;
     // The staging's delayed calls and the pet's camera moves end with the attempt.
     Tween::KillByTarget(this);
@@ -169,8 +164,6 @@ void LevelSegment::ResetSegment() {
     DisposeCharacters();
     InitCharacters();
     CreateResultsController();
-    for (const auto& destructible : GetComponentsInChildren<LevelObjectDestructionHandler>(true)) destructible->Reset();
-    if (mudHandler) mudHandler->Reset();
     pipesController->ResetPipes();
     waterEffectController->Reset();
     waterEffectController->TryStopLiquidSound();

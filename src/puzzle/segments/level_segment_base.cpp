@@ -3,8 +3,6 @@
 #include "game_services/themes/theme_influenced_object.h"
 #include "level_world/characters/states/segment_characters_state.h"
 #include "puzzle/segments/controllers/base_level_controller.h"
-#include "puzzle/valves_pins/pin_stick_handler.h"
-#include "puzzle/valves_pins/valve_handler.h"
 
 namespace Drennick::Pipes {
 
@@ -24,10 +22,7 @@ void LevelSegmentBase::Complete(bool isSuccessfullyCompleted, LiquidType) {
     OnComplete.Raise();
 }
 
-void LevelSegmentBase::UpdateTutorials() {
-    for (const auto& valve : GetComponentsInChildren<ValveHandler>()) valve->TryShowTutorial();
-    for (const auto& pin : GetComponentsInChildren<PinStickHandler>()) pin->TryShowTutorial();
-}
+void LevelSegmentBase::UpdateTutorials() {}
 
 void LevelSegmentBase::ResetSegment() {
     DisposeCharacters();
