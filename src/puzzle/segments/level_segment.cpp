@@ -7,6 +7,7 @@
 #include "level_world/characters/pets/pet_controller.h"
 #include "level_world/characters/states/segment_characters_state.h"
 #include "puzzle/pipes/pipes_controller.h"
+#include "puzzle/pipes/pump.h"
 #include "puzzle/pipes/water_effect_controller.h"
 #include "puzzle/puzzle_services.h"
 #include "puzzle/segments/controllers/kitchen_level_controllers.h"
@@ -21,6 +22,8 @@ namespace {
 
 /// The camera rests this far above a room's marker.
 constexpr float roomZoomRise = 4.5f;
+/// The camera's size on a pump.
+constexpr float pumpZoomSize = 7;
 /// The aspect that a room's size is made for.
 constexpr float referenceAspect = 0.5625f;
 
@@ -107,7 +110,12 @@ void LevelSegment::OnFinalPipeConnected(Ref<BaseConnector> connector) {
     Complete(isSuccess, liquid);
 }
 
-void LevelSegment::BreakPumpsAt(const Ref<BaseConnector>&) {}
+void LevelSegment::BreakPumpsAt(const Ref<BaseConnector>& connector) {
+    for (const Ref<Pipe>& pipe : pipesController->ConnectedPipes()) {
+        const auto pump = pipe.As<Pump>();
+        if (pump && std::ranges::find(pump->Connectors(), connector) != pump->Connectors().end()) pump->Break();
+    }
+}
 
 void LevelSegment::Complete(bool isSuccessfullyCompleted, LiquidType liquidType) {
     hasCompleted = true;
@@ -136,7 +144,18 @@ Ref<Transform> LevelSegment::LiquidContainer() {
 
 std::optional<Vector3> LevelSegment::ZoomTargetPosition(std::optional<float>& orthoSize) {
     if (!shouldPreZoomFinalObject) return std::nullopt;
+    if (const auto target = PumpZoomTarget(orthoSize)) return target;
     return RoomZoomTarget(orthoSize);
+}
+
+std::optional<Vector3> LevelSegment::PumpZoomTarget(std::optional<float>& orthoSize) {
+    const Ref<Pump> pump = GetComponentInChildren<Pump>();
+    if (!pump) return std::nullopt;
+    orthoSize = pumpZoomSize;
+    const Ref<Transform> parent = pump->GetTransform()->Parent();
+    const std::string name = parent ? parent->GetObject()->Name() : pump->GetObject()->Name();
+    if (!TakeOnce("pump_" + ZoomKeyPart(name))) return std::nullopt;
+    return pump->GetTransform()->Position();
 }
 
 std::optional<Vector3> LevelSegment::RoomZoomTarget(std::optional<float>& orthoSize) {

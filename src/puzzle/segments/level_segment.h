@@ -37,6 +37,7 @@ private:
     void CreateResultsController();
     void OnFinalPipeConnected(Ref<BaseConnector> connector);
     void BreakPumpsAt(const Ref<BaseConnector>& connector);
+    std::optional<Vector3> PumpZoomTarget(std::optional<float>& orthoSize);
     std::optional<Vector3> RoomZoomTarget(std::optional<float>& orthoSize);
 
     // See level_segment_pet.cpp.

@@ -3,6 +3,8 @@
 #include "game_services/themes/theme_influenced_object.h"
 #include "level_world/characters/states/segment_characters_state.h"
 #include "puzzle/segments/controllers/base_level_controller.h"
+#include "puzzle/valves_pins/pin_stick_handler.h"
+#include "puzzle/valves_pins/valve_handler.h"
 
 namespace Drennick::Pipes {
 
@@ -22,7 +24,10 @@ void LevelSegmentBase::Complete(bool isSuccessfullyCompleted, LiquidType) {
     OnComplete.Raise();
 }
 
-void LevelSegmentBase::UpdateTutorials() {}
+void LevelSegmentBase::UpdateTutorials() {
+    for (const auto& valve : GetComponentsInChildren<ValveHandler>()) valve->TryShowTutorial();
+    for (const auto& pin : GetComponentsInChildren<PinStickHandler>()) pin->TryShowTutorial();
+}
 
 void LevelSegmentBase::ResetSegment() {
     DisposeCharacters();

@@ -6,6 +6,7 @@
 #include "level_world/characters/characters_data.h"
 #include "level_world/characters/states/segment_characters_state.h"
 #include "level_world/objects/explosion_influenced_object.h"
+#include "puzzle/pipes/character_liquid_effects.h"
 #include "puzzle/puzzle_services.h"
 #include "puzzle/segments/level_segment_base.h"
 
@@ -39,6 +40,11 @@ void PlumberLevelController::StartLevel() {
 }
 
 void PlumberLevelController::SuccessfulFinish(LiquidType, const CharacterPlace&) {
+    if (const Ref<FoamController> foam = levelSegment->GetComponentInChildren<FoamController>(true)) {
+        Tween::DelayedCall(this, bubblesDelay, [foam] {
+            if (foam) foam->SetIsShowerActivated(true);
+        }).DependOn(levelSegment);
+    }
     PlaySound("plumber_happy02");
     PlayBothAnimation(CharactersState::SuccessfulFinish);
 }

@@ -21,9 +21,13 @@ struct Standing {
 
     Standing() {
         const auto levelService = Kestro::Services::ServicesHub::Instance()->LevelService();
-        money = Kestro::Services::DataHub::Instance()->Levels()->SettingsMoney();
+        const auto data = Kestro::Services::DataHub::Instance()->Levels();
+        money = data->SettingsMoney();
         isBonus = levelService->CurrentReferenceLevel()->IsBonus();
-        stars = levelService->LevelMistakes()->GetStarsCountForLevel();
+        // Before any level has been loaded there is no mistake to count.
+        const auto mistakes = levelService->LevelMistakes();
+        stars = mistakes ? mistakes->GetStarsCountForLevel()
+                         : Kestro::Services::LevelMistakesController(data).GetStarsCountForLevel();
         level = levelService->ActiveLevel();
     }
 
