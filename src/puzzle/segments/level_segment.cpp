@@ -4,8 +4,10 @@
 #include "framework/persistence/custom_player_prefs.h"
 #include "game_services/data/data_hub.h"
 #include "game_services/levels/level.h"
-#include "level_world/characters/pets/pet_controller.h"
 #include "level_world/characters/states/segment_characters_state.h"
+#include "level_world/characters/pets/pet_controller.h"
+#include "level_world/objects/level_mud_handler.h"
+#include "level_world/objects/level_object_destruction_handler.h"
 #include "puzzle/pipes/pipes_controller.h"
 #include "puzzle/pipes/pump.h"
 #include "puzzle/pipes/water_effect_controller.h"
@@ -56,7 +58,9 @@ void LevelSegment::Initialize(const Ref<Kestro::Services::Level>& owner, std::st
     pipesController->Initialize();
 
     CreateResultsController();
+    mudHandler = std::make_shared<LevelMudHandler>(GetTransform());
     CreatePet();
+    WatchSand();
 }
 
 void LevelSegment::CreateResultsController() {
@@ -172,6 +176,7 @@ void LevelSegment::DisposeSegment() {
     if (levelResultsController) levelResultsController->Dispose();
     if (petController) petController->Dispose();
     levelResultsController = nullptr;
+    mudHandler = nullptr;
     petController = nullptr;
     // The staging's delayed calls and the pet's camera moves end with the attempt.
     Tween::KillByTarget(this);
@@ -183,6 +188,8 @@ void LevelSegment::ResetSegment() {
     DisposeCharacters();
     InitCharacters();
     CreateResultsController();
+    for (const auto& destructible : GetComponentsInChildren<LevelObjectDestructionHandler>(true)) destructible->Reset();
+    if (mudHandler) mudHandler->Reset();
     pipesController->ResetPipes();
     waterEffectController->Reset();
     waterEffectController->TryStopLiquidSound();

@@ -3,6 +3,11 @@
 #include "puzzle/segments/level_segment_base.h"
 
 class PetController;
+namespace Drennick {
+class LevelMudHandler;
+class LevelSandHandler;
+class SandTutorial;
+}  // namespace Drennick
 
 namespace Drennick::Pipes {
 
@@ -51,6 +56,8 @@ private:
     Task RunTutorials();
     void StartDragTutorial();
     void StopDragTutorial();
+    void WatchSand();
+    void OnSandCut();
 
     bool isAllConnectorsRequire = false;
     Ref<Transform> tutorialStartPoint;  ///< Of the sand tutorial's finger.
@@ -61,8 +68,11 @@ private:
     LiquidType finalLiquidType = LiquidType::None;
     bool hasCompleted = false;
     Ref<TutorialController> generalTutorialController;
+    Ref<SandTutorial> sandTutorial;
+    std::shared_ptr<LevelMudHandler> mudHandler;
     std::shared_ptr<PetController> petController;
     Ref<Transform> liquidContainer;
+    std::vector<Ref<LevelSandHandler>> _sandHandlers;  ///< While the sand tutorial is still to be done.
 
     AUTHORED_FIELDS(LevelSegment, LevelSegmentBase, isAllConnectorsRequire, tutorialStartPoint, finalConnectorsList,
                     shouldPreZoomFinalObject);
