@@ -185,6 +185,9 @@ void LevelSegment::DisposeSegment() {
 }
 
 void LevelSegment::ResetSegment() {
+    // The old staging's effects go with it, and the segment can be finished again.
+    if (levelResultsController) levelResultsController->Dispose();
+    hasCompleted = false;
     DisposeCharacters();
     InitCharacters();
     CreateResultsController();
