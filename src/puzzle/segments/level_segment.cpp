@@ -4,8 +4,8 @@
 #include "framework/persistence/custom_player_prefs.h"
 #include "game_services/data/data_hub.h"
 #include "game_services/levels/level.h"
-#include "level_world/characters/states/segment_characters_state.h"
 #include "level_world/characters/pets/pet_controller.h"
+#include "level_world/characters/states/segment_characters_state.h"
 #include "level_world/objects/level_mud_handler.h"
 #include "level_world/objects/level_object_destruction_handler.h"
 #include "puzzle/pipes/pipes_controller.h"
@@ -63,26 +63,33 @@ void LevelSegment::Initialize(const Ref<Kestro::Services::Level>& owner, std::st
     WatchSand();
 }
 
+template <class Controller>
+std::shared_ptr<BaseLevelController> LevelSegment::MakeController() {
+    return std::make_shared<Controller>(this, SegmentCharactersState(), characterSpawner.get());
+}
+
 void LevelSegment::CreateResultsController() {
     const LevelContentType kind = GetLevel()->Reference()->LevelSpecialType;
-    const Ref<LevelSegmentBase> self = this;
-    const auto state = SegmentCharactersState();
-    const Ref<Characters::CharacterSpawner> spawner = characterSpawner.get();
-    levelResultsController = nullptr;
-    if (kind == LevelContentType::Fire)
-        levelResultsController = std::make_shared<FireLevelController>(self, state, spawner);
-    if (kind == LevelContentType::BBQ)
-        levelResultsController = std::make_shared<BbqLevelController>(self, state, spawner);
-    if (kind == LevelContentType::Bathroom) {
-        levelResultsController = std::make_shared<PlumberLevelController>(self, state, spawner);
-    }
-    if (isRoomless) levelResultsController = std::make_shared<RoomlessLevelController>(self, state, spawner);
+    levelResultsController = isRoomless ? MakeController<RoomlessLevelController>() : ControllerOfKind(kind);
     if (!levelResultsController) {
         throw ContentError(
             fmt::format("The segment {} has a room, and nothing stages a room of a {} level", Id(), EnumName(kind)));
     }
     levelResultsController->CreateCharacters(plumberSpawnPoint, girlSpawnPoint);
     levelResultsController->StartLevel();
+}
+
+std::shared_ptr<BaseLevelController> LevelSegment::ControllerOfKind(LevelContentType kind) {
+    switch (kind) {
+        case LevelContentType::Fire:
+            return MakeController<FireLevelController>();
+        case LevelContentType::BBQ:
+            return MakeController<BbqLevelController>();
+        case LevelContentType::Bathroom:
+            return MakeController<PlumberLevelController>();
+        default:
+            return nullptr;
+    }
 }
 
 void LevelSegment::Activate() {

@@ -11,6 +11,7 @@ class SandTutorial;
 
 namespace Drennick::Pipes {
 
+enum class LevelContentType;
 class PipesController;
 class TutorialController;
 class WaterEffectController;
@@ -40,6 +41,10 @@ public:
 private:
     /// Chosen by the level's kind; it spawns the characters and starts the segment.
     void CreateResultsController();
+    /// None for a kind whose rooms nothing stages.
+    std::shared_ptr<BaseLevelController> ControllerOfKind(LevelContentType kind);
+    template <class Controller>
+    std::shared_ptr<BaseLevelController> MakeController();
     void OnFinalPipeConnected(Ref<BaseConnector> connector);
     void BreakPumpsAt(const Ref<BaseConnector>& connector);
     std::optional<Vector3> PumpZoomTarget(std::optional<float>& orthoSize);
