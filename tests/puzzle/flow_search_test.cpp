@@ -1,4 +1,5 @@
 #include "app/register_types.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/3d/collider.h"
 #include "puzzle/pipes/converter_pipe.h"
 #include "puzzle/pipes/pipe_connector.h"
@@ -123,6 +124,7 @@ TEST_F(FlowSearchTest, CuttingAJointDrainsThePartBehindIt) {
     // B's end is open now, and pours once the liquid stands in it.
     RunFor(0.1f);
     EXPECT_TRUE(pipes[2]->Connectors()[1]->IsPouring());
+    EXPECT_TRUE(segment->GetTransform()->Find("B/Out")->GetComponentInChildren<ParticleSystem>()->IsEmitting());
     RunFor(3);
     EXPECT_EQ(reports.size(), 1u);
 }
