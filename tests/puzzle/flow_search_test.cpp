@@ -1,10 +1,12 @@
 #include "app/register_types.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/3d/collider.h"
+#include "game_services/data/data_hub.h"
 #include "puzzle/pipes/converter_pipe.h"
 #include "puzzle/pipes/pipe_connector.h"
 #include "puzzle/pipes/priority_queue.h"
 #include "puzzle/pipes/water_effect_controller.h"
+#include "puzzle/segments/levels/levels_data.h"
 #include "support/engine_test.h"
 
 namespace Drennick::Pipes {
@@ -55,6 +57,11 @@ protected:
             if (EnumName(static_cast<LiquidType>(i)) == name) return static_cast<LiquidType>(i);
         }
         return LiquidType::None;
+    }
+
+    static bool IsPlumberFailEnabled() {
+        const auto levels = Kestro::Services::DataHub::Instance()->Levels();
+        return levels && levels->IsPlumberFailEnabled();
     }
 
     Ref<BaseConnector> Source() const { return pipes[0]->Connectors()[0]; }
@@ -122,7 +129,11 @@ TEST_F(FlowSearchTest, TargetsReportByTheirRules) {
         bool isReported;
     };
     for (const Case& c : std::vector<Case>{
-             {"a target that must stay dry, with plumber fail off", "None", false, {}, false},
+             {"a target that must stay dry, reported only with plumber fail",
+              "None",
+              false,
+              {},
+              IsPlumberFailEnabled()},
              {"all required, another target still waiting for water", "Water", true, LiquidList{LiquidType::Water},
               false},
              {"all required, the other target one that must stay dry", "Water", true, LiquidList{LiquidType::None},
