@@ -1,5 +1,6 @@
 #include "app/register_types.h"
 #include "engine/render/mesh_renderer.h"
+#include "puzzle/pipes/character_liquid_effects.h"
 #include "puzzle/pipes/pipe_connector.h"
 #include "puzzle/pipes/pump.h"
 #include "support/engine_test.h"
@@ -93,6 +94,25 @@ TEST_F(PipesTest, APumpTankFillsWhileLiquidFlowsAndEmptiesOnReset) {
     EXPECT_EQ(pump->LiquidInPipe(), LiquidType::None);
     RunFor(1);
     EXPECT_FLOAT_EQ(level(), 0.52f);
+}
+
+TEST_F(PipesTest, FoamRunsDownUnderTheShowerAndLeavesNoHeadlessCharacterWithHeadFoam) {
+    const Ref<SceneObject> root = Spawn(R"({"FoamController": {"foamArray": ["Body", "Head"]}, "children": {
+        "Body": {"ParticleSystem": {"loop": true, "rate": 30, "lifetime": 2}},
+        "Head": {"ParticleSystem": {"loop": true, "rate": 30}},
+        "Headless": {"MeshMarker": {"myMeshPart": "None"}}}})");
+    RunFrames(30);
+    EXPECT_FALSE(root->GetTransform()->Find("Head")->GetObject()->ActiveInHierarchy());
+    const Ref<ParticleSystem> body = root->GetTransform()->Find("Body")->GetComponent<ParticleSystem>();
+    ASSERT_FALSE(body->Particles().empty());
+    root->GetComponent<FoamController>()->SetIsShowerActivated(true);
+    RunFrames(1);
+    EXPECT_FALSE(body->IsLooping());
+    for (const Particle& particle : body->Particles()) {
+        EXPECT_LT(particle.velocity.y, 0);
+        // Set at the late frame, from the lifetime left then: fastest while young.
+        EXPECT_NEAR(particle.velocity.y, particle.remainingLifetime / particle.startLifetime * -1.5f, 0.02f);
+    }
 }
 
 }  // namespace
