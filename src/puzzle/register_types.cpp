@@ -1,5 +1,10 @@
 #include "puzzle/register_types.h"
 
+#include "puzzle/flow_views/hose_flow_view_handler.h"
+#include "puzzle/flow_views/hose_particle_system.h"
+#include "puzzle/flow_views/pipe_flow_view_handler.h"
+#include "puzzle/hoses/rope/elastic_rope_controller.h"
+#include "puzzle/hoses/rope/following_node.h"
 #include "puzzle/pipes/pipes_data.h"
 #include "puzzle/segments/levels/levels_data.h"
 #include "puzzle/segments/markers.h"
@@ -10,6 +15,8 @@ void RegisterPuzzleTypes(TypeRegistry& types) {
     types.Add<PipesData, LevelsData, ReferenceLevel, ReferenceLevelGroup>();
     types.Add<RoomMarker, FinalVfxMarker, MeshMarker, SpeciallLevelFlipItem, ListTemplatesContainer,
               LevelDesignRotationObject>();
+    types.Add<ElasticRopeController, FollowingNode>();
+    types.Add<BaseFlowViewHandler, HoseFlowViewHandler, PipeFlowViewHandler, PipeWaveSettings, HoseParticleSystem>();
 }
 
 }  // namespace Drennick::Pipes
