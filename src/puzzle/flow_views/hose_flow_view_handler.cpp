@@ -1,7 +1,6 @@
 #include "puzzle/flow_views/hose_flow_view_handler.h"
 
 #include "puzzle/flow_views/hose_particle_system.h"
-#include "puzzle/hoses/hose_connector.h"
 #include "puzzle/hoses/rope/elastic_rope_controller.h"
 
 namespace Drennick::Pipes {
@@ -9,7 +8,6 @@ namespace Drennick::Pipes {
 void HoseFlowViewHandler::AwakeSetup(const Ref<ElasticRopeController>& ropeController) {
     particleSystems = GetComponentsInChildren<HoseParticleSystem>(true);
     for (const Ref<HoseParticleSystem>& system : particleSystems) system->Initialize(ropeController);
-    rope = ropeController;
     material = ropeController->GetMaterial();
     material->SetColor(WaveColorHash, Color::White());
     CustomReset();
@@ -54,10 +52,16 @@ void HoseFlowViewHandler::CustomReset() {
     for (const Ref<HoseParticleSystem>& system : particleSystems) system->Reset();
 }
 
-bool HoseFlowViewHandler::IsBackwards(const Ref<BaseConnector>& connector) const {
-    // The connectors under the rope are the hose's own two ends; only the free one moves.
-    if (!connector || !rope || !connector->GetTransform()->IsChildOf(rope->GetTransform())) return false;
-    return static_cast<const HoseConnector&>(*connector).IsMovableConnector();
+bool HoseFlowViewHandler::IsBackwards(const Ref<BaseConnector>& connector) {
+    // Hose connectors declare whether they are a free end; the flag is read by its authored name, so that a view
+    // needs nothing of the hose's own classes.
+    if (!connector) return false;
+    const TypeInfo* type = Types().Find(typeid(*connector));
+    if (!type) return false;
+    const FieldList fields = type->fields(*connector);
+    const Field* field = fields.Find(MovableFieldName);
+    const bool* isMovable = field ? field->As<bool>() : nullptr;
+    return isMovable && *isMovable;
 }
 
 void HoseFlowViewHandler::Sweep(PropertyId edge, float from, float to, float duration, PropertyId flag) {

@@ -34,12 +34,13 @@ private:
     static constexpr PropertyId IsFillingHash{"_IsFilling"};
     static constexpr PropertyId IsEmptyingHash{"_IsEmptying"};
 
-    /// Whether `connector` is the hose's free end.
-    bool IsBackwards(const Ref<BaseConnector>& connector) const;
+    static constexpr std::string_view MovableFieldName = "isMovableConnector";
+
+    /// Whether `connector` is a hose's free end.
+    static bool IsBackwards(const Ref<BaseConnector>& connector);
     /// A linear tween of one edge, in a new sequence; `flag` is 1 while it runs.
     void Sweep(PropertyId edge, float from, float to, float duration, PropertyId flag);
 
-    Ref<ElasticRopeController> rope;
     std::shared_ptr<Material> material;
     Sequence tweenSequence;
     std::vector<Ref<HoseParticleSystem>> particleSystems;
