@@ -30,7 +30,7 @@ uniform int _ShouldUseMultipleColors = 0;
 uniform vec4 _WaterColors[8];
 uniform int _IsFilling = 0;
 uniform int _IsEmptying = 0;
-uniform float _WindowWidth = 0.42;  // of the liquid's band, as a share of the radius either side of the middle
+uniform float _WindowWidth = 0.5;   // of the liquid's band, as a share of the radius either side of the middle
 
 const vec3 ToLight = vec3(-0.4, 0.55, -0.733);
 const vec3 HighlightNormal = vec3(-0.38, 0.56, -0.736);
@@ -62,11 +62,19 @@ void Bend(float along, out vec3 point, out vec3 tangent) {
 void main() {
     float along = aPosition.x / max(_VisiblePart, 1e-4);
     vec3 point, tangent;
-    Bend(along, point, tangent);
+    // What lies beyond the free end closes the tube there, and costs no bending.
+    float beyond = step(1.0, along);
+    if (beyond > 0.0) {
+        int last = max(_StepsCount - 1, 1);
+        point = CurvePoint(last);
+        tangent = normalize(CurvePoint(last) - CurvePoint(last - 1) + vec3(1e-6, 0.0, 0.0));
+    } else {
+        Bend(along, point, tangent);
+    }
     vec3 side = vec3(-tangent.y, tangent.x, 0.0);
     side = dot(side, side) > 1e-8 ? normalize(side) : vec3(0.0, 1.0, 0.0);
     vec3 depth = normalize(cross(tangent, side));
-    vec3 position = uModel[3].xyz + point + side * aPosition.y + depth * aPosition.z;
+    vec3 position = uModel[3].xyz + point + (side * aPosition.y + depth * aPosition.z) * (1.0 - beyond);
     // The mesh's radial normals point inwards.
     vec3 normal = -(tangent * aNormal.x + side * aNormal.y + depth * aNormal.z);
     vec3 viewNormal = normalize(mat3(uView) * normal);

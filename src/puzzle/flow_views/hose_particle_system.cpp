@@ -46,7 +46,7 @@ int HoseParticleSystem::LiveCount() const {
         std::ranges::count_if(particles, [](const auto& particle) { return particle->IsActive(); }));
 }
 
-void HoseParticleSystem::OnFrame() {
+void HoseParticleSystem::OnLateFrame() {
     if (!ropeController) return;
     const HoseParticle::Line& curve = ropeController->SplinePoints();
     const float length = ropeController->SplineLength();

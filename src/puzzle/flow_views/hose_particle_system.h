@@ -28,7 +28,7 @@ public:
     int LiveCount() const;
 
 private:
-    void OnFrame() override;
+    void OnLateFrame() override;
     void OnDeactivated() override;
     void OnDestroyed() override;
 

@@ -198,7 +198,11 @@ void ElasticRopeController::ArrangeMiddle() {
     for (int i = 3; i <= last - 3; ++i) nodes[i].SetTarget(targets[i - 2]);
 }
 
-void ElasticRopeController::OnFrame() {
+void ElasticRopeController::OnLateFrame() {
+    // The ends are taken where they are now, after this frame's tweens, so that the tube never lags its connectors
+    // in a frame without a physics step.
+    nodes.front().Place({Vector2(OffsetOf(FirstPoint)), nodes.front().Position.z});
+    nodes.back().Place({Vector2(OffsetOf(LastPoint)), nodes.front().Position.z});
     UpdateSpline();
     UpdateMaterial();
     UpdateColliders();

@@ -47,7 +47,7 @@ private:
 
     void OnCreated() override;
     void OnPhysicsStep() override;
-    void OnFrame() override;
+    void OnLateFrame() override;
 
     void CreateNodes();
     void CreateTube();
