@@ -1,9 +1,11 @@
 #include "app/register_types.h"
 #include "engine/physics/2d/collider_2d.h"
+#include "engine/render/mesh_renderer.h"
 #include "puzzle/hoses/rope/bezier.h"
 #include "puzzle/hoses/rope/elastic_rope_controller.h"
 #include "puzzle/hoses/rope/following_node.h"
 #include "puzzle/hoses/rope/tube_mesh.h"
+#include "puzzle/pipes/base_connector.h"
 #include "support/engine_test.h"
 
 namespace Drennick::Pipes {
@@ -22,7 +24,8 @@ protected:
                 "LastPoint": "Tube/End", "LastDirection": "Tube/End/Handle"{}}},
             "children": {{
                 "Start": {{"position": [-4, 4, 0], "children": {{"Handle": {{"position": [0, -2, 0]}}}}}},
-                "End": {{"position": [{}, {}, {}], "children": {{"Handle": {{"position": [0, -0.3, 0]}}}}}}
+                "End": {{"position": [{}, {}, {}], "children": {{"Handle": {{"position": [0, -0.3, 0]}},
+                    "Skin": {{"MeshRenderer": {{"mesh": {{"box": 1}}}}}}}}}}
             }}}}}}}})",
                                  extra, end.x, end.y, end.z));
         end_ = root->GetTransform()->Find("Tube/End");
@@ -144,6 +147,25 @@ TEST_F(RopeTest, APulledRopeFollowsSmoothlyWithinItsLengthAndComesToRest) {
     EXPECT_TRUE(Approximately(Vector3(rested.back()), end_->Position()));
 }
 
+TEST_F(RopeTest, AtFullStretchTheMiddleWobblesAndSettlesAgainWhenLetGo) {
+    const Ref<ElasticRopeController> rope = SpawnRope({8, 4, 0});
+    RunFor(2);
+    const Line rest = rope->SplinePoints();
+    rope->SetTensionTweenState(true);
+    float largest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames();
+        largest = std::max(largest, LargestMove(rest, rope->SplinePoints()));
+    }
+    // A wobble, not a jump: a share of the span of 12 between the ends.
+    EXPECT_GT(largest, 0.05f);
+    EXPECT_LT(largest, 1.5f);
+    EXPECT_TRUE(Approximately(Vector3(rope->SplinePoints().back()), Vector3(8, 4, 0)));
+    rope->SetTensionTweenState(false);
+    RunFor(2);
+    EXPECT_LT(LargestMove(rest, rope->SplinePoints()), 1e-3f);
+}
+
 TEST_F(RopeTest, TheCollidersOutlineTheCurve) {
     const Ref<ElasticRopeController> rope = SpawnRope();
     RunFor(1);
@@ -163,12 +185,15 @@ TEST_F(RopeTest, TheHoseOrderSetsItsDepthAndShadowRange) {
     std::vector<float> placements;
     rope->SetFreeConnectorPlacement({this, [&](float depth) { placements.push_back(depth); }});
     rope->SetFreeConnectorPlacement({this, [&](float) { placements.push_back(-1); }});
+    end_->GetObject()->AddComponent<BaseConnector>();
+    const Ref<MeshRenderer> skin = end_->Find("Skin")->GetObject()->GetComponent<MeshRenderer>();
     for (const auto& [index, depth, range] : {std::tuple{0, 2.f, 30.f}, {3, 8.f, 33.f}}) {
         rope->UpdateZPos(index);
         placements.clear();
         RunFrames();
         EXPECT_EQ(rope->CurrentZPos(), depth);
         EXPECT_EQ(rope->GetMaterial()->GetFloat("_ShadowRangeZ"), range);
+        EXPECT_EQ(skin->SharedMaterial()->GetFloat("_OutlineRange_Z"), range);
         for (const Vector4& point : rope->SplinePoints()) ASSERT_EQ(point.z, depth);
         ASSERT_FALSE(placements.empty());
         EXPECT_THAT(placements, testing::Each(depth));
