@@ -17,6 +17,7 @@ constexpr const char* defaultMaterialPath = "Materials/Hose";
 constexpr float fullyVisibleLength = 50;  // The tube mesh's full length, in world units.
 constexpr float colliderHalfWidth = 0.6f;
 constexpr float meshBoundsSize = 10;
+constexpr int maxSplinePoints = 64;
 
 float SignedAngleAboutZ(Vector3 from, Vector3 to) {
     return SignedAngle(from, to, Axis::forward);
@@ -102,6 +103,8 @@ ElasticRopeController::Line ElasticRopeController::GetNodePoints(const std::vect
 }
 
 void ElasticRopeController::OnCreated() {
+    // The hose's material holds this many curve points at most.
+    SplinePrecission = std::clamp(SplinePrecission, 2, maxSplinePoints);
     CreateNodes();
     bezier.emplace(NodesCount, SplinePrecission);
     CreateTube();
