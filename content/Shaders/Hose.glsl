@@ -113,7 +113,7 @@ void main() {
     float border = Above(_WindowWidth - 0.14, across);
     vec4 liquid = mix(LiquidColor(along), _WaterBorderColor, border);
     float edge = min(along - _WaterStart, _WaterEnd - along);
-    float wave = float(_IsFilling) * (1.0 - smoothstep(0.0, 0.04, edge)) * 0.6;
+    float wave = float(max(_IsFilling, _IsEmptying)) * (1.0 - smoothstep(0.0, 0.04, edge)) * 0.6;
     liquid = mix(liquid, _WaveColor, wave);
     liquid.rgb = mix(liquid.rgb, vec3(1.0), rib * 0.22);
     color = mix(color, liquid, inside);
