@@ -1,5 +1,10 @@
 #include "puzzle/register_types.h"
 
+#include "puzzle/flow_views/hose_flow_view_handler.h"
+#include "puzzle/flow_views/hose_particle_system.h"
+#include "puzzle/flow_views/pipe_flow_view_handler.h"
+#include "puzzle/hoses/rope/elastic_rope_controller.h"
+#include "puzzle/hoses/rope/following_node.h"
 #include "puzzle/pipes/character_liquid_effects.h"
 #include "puzzle/pipes/converter_pipe.h"
 #include "puzzle/pipes/key_pipe.h"
@@ -23,6 +28,8 @@ void RegisterPuzzleTypes(TypeRegistry& types) {
     types.Add<LevelSegment, TutorialController>();
     types.Add<RoomMarker, FinalVfxMarker, MeshMarker, SpeciallLevelFlipItem, ListTemplatesContainer,
               LevelDesignRotationObject>();
+    types.Add<ElasticRopeController, FollowingNode>();
+    types.Add<BaseFlowViewHandler, HoseFlowViewHandler, PipeFlowViewHandler, PipeWaveSettings, HoseParticleSystem>();
 }
 
 }  // namespace Drennick::Pipes
