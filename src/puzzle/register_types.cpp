@@ -1,5 +1,14 @@
 #include "puzzle/register_types.h"
 
+#include "puzzle/hoses/connectors_data.h"
+#include "puzzle/hoses/corrugated_hose.h"
+#include "puzzle/hoses/hose_connector_mesh.h"
+#include "puzzle/hoses/hose_connector_tweener.h"
+#include "puzzle/hoses/hose_movement_handler.h"
+#include "puzzle/hoses/hose_sound_handler.h"
+#include "puzzle/hoses/hose_to_hose_collision_handler.h"
+#include "puzzle/hoses/hose_tween_settings.h"
+#include "puzzle/hoses/rope/elastic_rope_controller.h"
 #include "puzzle/pipes/pipes_data.h"
 #include "puzzle/segments/levels/levels_data.h"
 #include "puzzle/segments/markers.h"
@@ -10,6 +19,9 @@ void RegisterPuzzleTypes(TypeRegistry& types) {
     types.Add<PipesData, LevelsData, ReferenceLevel, ReferenceLevelGroup>();
     types.Add<RoomMarker, FinalVfxMarker, MeshMarker, SpeciallLevelFlipItem, ListTemplatesContainer,
               LevelDesignRotationObject>();
+    types.Add<HoseTweenSettings, ConnectorsData>();
+    types.Add<CorrugatedHose, HoseConnector, HoseConnectorMesh, HoseConnectorTweener, HoseMovementHandler,
+              HoseToHoseCollisionHandler, HoseSoundHandler>();
 }
 
 }  // namespace Drennick::Pipes
