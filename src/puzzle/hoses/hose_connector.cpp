@@ -116,7 +116,8 @@ void HoseConnector::CompleteConnection(const Ref<HoseConnector>& target, bool is
 }
 
 void HoseConnector::PlayConnectEffect(LiquidType liquid) {
-    const Ref<SceneObject> effect = Effects()->LoadConnectEffect(liquid);
+    const Ref<Kestro::Services::VFXAssetService> effects = Effects();
+    const Ref<SceneObject> effect = effects ? effects->LoadConnectEffect(liquid) : nullptr;
     if (!effect) return;
     const Ref<SceneObject> instance = Instantiate(effect, GetTransform()->Parent());
     if (!instance) return;

@@ -38,7 +38,8 @@ void HoseConnectorTweener::StopBlinkEffect() {
 }
 
 void HoseConnectorTweener::CreateStarEffect() {
-    const Ref<SceneObject> effect = Effects()->LoadVFXEffect(VFXEffectType::ConnectorStar);
+    const Ref<Kestro::Services::VFXAssetService> effects = Effects();
+    const Ref<SceneObject> effect = effects ? effects->LoadVFXEffect(VFXEffectType::ConnectorStar) : nullptr;
     if (!effect) return;
     VFXStarEffect = Instantiate(effect, GetTransform());
     if (!VFXStarEffect) return;

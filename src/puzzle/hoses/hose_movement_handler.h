@@ -70,7 +70,7 @@ private:
     void HoseToHoseHandler_OnCollisionWithAnotherHose(Vector3 direction, Callback<> tweenStartAction);
 
     float returnTime = 0.6f;  ///< Seconds to go home.
-    float boundAngle = 90;    ///< Degrees either side of the resting direction that the end may be dragged to.
+    float boundAngle = 60;    ///< The end may go this much more than 90 degrees either side of its resting direction.
     Ref<HoseConnector> connector;
     Ref<HoseToHoseCollisionHandler> hoseToHoseHandler;
     std::shared_ptr<HoseTweener> tweener;
