@@ -1,3 +1,4 @@
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "game_services/data/data_hub.h"
 #include "game_services/data/hose_data.h"
@@ -6,6 +7,7 @@
 #include "puzzle/hoses/hose_connector_tweener.h"
 #include "puzzle/hoses/hose_movement_handler.h"
 #include "puzzle/hoses/hose_sound_handler.h"
+#include "puzzle/hoses/hose_tension_controller.h"
 #include "puzzle/hoses/hose_to_hose_collision_handler.h"
 #include "puzzle/hoses/hose_tween_settings.h"
 #include "puzzle/hoses/hose_tweener.h"
@@ -14,8 +16,12 @@
 
 namespace {
 
+using Drennick::Pipes::GlowPulse;
 using Drennick::Pipes::HoseConnector;
+using Drennick::Pipes::HoseConnectorTweener;
 using Drennick::Pipes::HoseMovementHandler;
+using Drennick::Pipes::HoseSoundHandler;
+using Drennick::Pipes::HoseTensionController;
 using Drennick::Pipes::HoseTweener;
 
 /// A connector with a trigger deep enough in z to meet a dragged end at any depth.
@@ -244,6 +250,95 @@ TEST_F(HoseDraggingTest, AGrabDuringTheFlightIsRefused) {
     EXPECT_FALSE(handler->IsDragging());
     RunFor(0.6f);
     EXPECT_TRUE(inlet->IsConnected());
+}
+
+TEST_F(HoseDraggingTest, AReturnUnderWayGoesOnAndDropsTheSecondRequest) {
+    int first = 0;
+    int second = 0;
+    tweener->CreateReturnSequence(0.6f, {2, -6, 0}, [&] { ++first; });
+    RunFor(0.3f);
+    tweener->CreateReturnSequence(0.6f, {-2, -6, 0}, [&] { ++second; });
+    EXPECT_FALSE(tweener->TryPlayHitTween(Axis::right, [] {})) << "no bump while going home";
+    RunFor(0.4f);
+
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+    EXPECT_TRUE(Approximately(EndPosition(), Vector3(2, -6, 0)));
+}
+
+TEST_F(HoseDraggingTest, AConnectionTakesItsTimeWhateverTheDistance) {
+    for (const float distance : {1.0f, 10.0f}) {
+        bool isDone = false;
+        const Vector3 target = handler->StartPosition() + Vector3(distance, 0, 0);
+        tweener->CreateConnectionTween([&] { isDone = true; }, target + Vector3(0, 4, 0), target, -Axis::up);
+        RunFor(0.5f);
+        EXPECT_FALSE(isDone) << distance;
+        RunFor(0.1f);
+        EXPECT_TRUE(isDone) << distance;
+        EXPECT_TRUE(Approximately(EndPosition(), target)) << distance;
+        handler->GetTransform()->SetPosition(handler->StartPosition());
+    }
+}
+
+TEST_F(HoseDraggingTest, TheSwayOfFlowingLiquidWaitsForTheRunningAnimationAndThenKeepsGoing) {
+    tweener->CreateReturnSequence(0.3f, handler->StartPosition(), nullptr);
+    tweener->SetWaterPressureTween();
+    EXPECT_EQ(tweener->CurrentTweenState(), HoseTweener::HoseTweenState::Returning);
+
+    RunFor(0.4f);
+    tweener->SetWaterPressureTween();
+    RunFor(3);
+    EXPECT_EQ(tweener->CurrentTweenState(), HoseTweener::HoseTweenState::PassingLiquid);
+    const Vector3 connectorAt = connector->GetTransform()->Position();
+    RunFor(0.2f);
+    EXPECT_TRUE(Approximately(connector->GetTransform()->Position(), connectorAt)) << "the nozzle keeps still";
+}
+
+TEST_F(HoseConnectorTest, AHoseIsAtFullStretchAFifthShortOfItsReachAndSaysSoOnlyOnAChange) {
+    const Ref<HoseSoundHandler> sound = Spawn(R"({"HoseSoundHandler": {}})")->GetComponent<HoseSoundHandler>();
+    HoseTensionController tension(sound, nullptr, 3);
+
+    tension.UpdateHoseLength(2.79f);
+    EXPECT_FALSE(tension.IsHoseMaxTensionReached());
+    tension.UpdateHoseLength(2.8f);
+    EXPECT_TRUE(tension.IsHoseMaxTensionReached());
+    EXPECT_TRUE(sound->ShouldSignalHoseMaxLengthReached());
+
+    sound->OnFingerTouch({0, 0});
+    sound->OnFingerTouchEnd();
+    EXPECT_FALSE(sound->ShouldSignalHoseMaxLengthReached()) << "a release ends the signal";
+    EXPECT_TRUE(tension.IsHoseMaxTensionReached()) << "the tension itself waits for the next length";
+}
+
+TEST_F(HoseConnectorTest, ACandidatePulsesOnceASecondAndAStoppedPulseEndsAtRest) {
+    const Ref<SceneObject> body = Spawn(R"({"MeshRenderer": {"mesh": {"sphere": 1}}, "HoseConnectorTweener": {}})");
+    const Ref<HoseConnectorTweener> pulse = body->GetComponent<HoseConnectorTweener>();
+    const auto glow = [&] { return body->GetComponent<Renderer>()->Properties().GetFloat(GlowPulse::glowId); };
+    const auto scale = [&] { return body->GetTransform()->LocalScale().x; };
+    EXPECT_EQ(glow(), 1);
+
+    pulse->StartBlinkEffect();
+    RunFor(0.5f);
+    EXPECT_NEAR(glow(), 2, 0.05f);
+    EXPECT_NEAR(scale(), 1.2f, 0.01f);
+    RunFor(1);
+    EXPECT_NEAR(glow(), 2, 0.05f) << "the second beat";
+
+    pulse->StopBlinkEffect();
+    pulse->StopBlinkEffect();
+    RunFor(0.6f);
+    EXPECT_EQ(glow(), 1);
+    EXPECT_EQ(scale(), 1);
+    RunFor(0.5f);
+    EXPECT_EQ(glow(), 1) << "no further beat";
+
+    int materialSets = 0;
+    const auto material = body->GetComponent<Renderer>()->SharedMaterial();
+    pulse->OnMaterialSet.Add(this, [&] { ++materialSets; });
+    pulse->SetMaterial(nullptr, Color(1, 0, 0, 1), "_Color");
+    EXPECT_EQ(body->GetComponent<Renderer>()->SharedMaterial(), material);
+    EXPECT_EQ(body->GetComponent<Renderer>()->Properties().GetColor("_Color"), Color(1, 0, 0, 1));
+    EXPECT_EQ(materialSets, 1);
 }
 
 }  // namespace
