@@ -1,7 +1,9 @@
+#include "app/register_types.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "game_services/data/data_hub.h"
 #include "game_services/data/hose_data.h"
+#include "puzzle/hoses/corrugated_hose.h"
 #include "puzzle/hoses/hose_connector.h"
 #include "puzzle/hoses/hose_connector_mesh.h"
 #include "puzzle/hoses/hose_connector_tweener.h"
@@ -11,17 +13,20 @@
 #include "puzzle/hoses/hose_to_hose_collision_handler.h"
 #include "puzzle/hoses/hose_tween_settings.h"
 #include "puzzle/hoses/hose_tweener.h"
+#include "puzzle/hoses/rope/elastic_rope_controller.h"
 #include "puzzle/hoses/rope/following_node.h"
 #include "support/engine_test.h"
 
 namespace {
 
+using Drennick::Pipes::CorrugatedHose;
 using Drennick::Pipes::GlowPulse;
 using Drennick::Pipes::HoseConnector;
 using Drennick::Pipes::HoseConnectorTweener;
 using Drennick::Pipes::HoseMovementHandler;
 using Drennick::Pipes::HoseSoundHandler;
 using Drennick::Pipes::HoseTensionController;
+using Drennick::Pipes::HoseToHoseCollisionHandler;
 using Drennick::Pipes::HoseTweener;
 
 /// A connector with a trigger deep enough in z to meet a dragged end at any depth.
@@ -339,6 +344,87 @@ TEST_F(HoseConnectorTest, ACandidatePulsesOnceASecondAndAStoppedPulseEndsAtRest)
     EXPECT_EQ(body->GetComponent<Renderer>()->SharedMaterial(), material);
     EXPECT_EQ(body->GetComponent<Renderer>()->Properties().GetColor("_Color"), Color(1, 0, 0, 1));
     EXPECT_EQ(materialSets, 1);
+}
+
+/// Hoses from the kit, each hanging from an inlet, with their connectors set up as a segment sets them up.
+class CorrugatedHoseTest : public EngineTest {
+protected:
+    CorrugatedHoseTest() { App::RegisterAllTypes(Types()); }
+
+    Ref<CorrugatedHose> Hose(Vector2 root, const std::string& overrides = "{}") {
+        const Ref<SceneObject> place = Spawn(fmt::format(
+            R"({{"position": [{}, {}, 0], "children": {{
+                "Inlet": {{"position": [0, 1, 0], "rotation": [0, 0, 180], "HoseConnector": {{}},
+                           "BoxCollider": {{"isTrigger": true, "size": [1.2, 1.2, 16]}}}},
+                "Hose": {{"include": "Templates/Puzzle/Hoses/Hose", "CorrugatedHose": {}}}}}}})",
+            root.x, root.y, overrides));
+        for (const Ref<HoseConnector>& connector : place->GetComponentsInChildren<HoseConnector>()) {
+            connector->Initialize();
+        }
+        RunFrames(2);
+        return place->GetComponentInChildren<CorrugatedHose>();
+    }
+
+    static Ref<HoseMovementHandler> EndOf(const Ref<CorrugatedHose>& hose) {
+        return hose->GetComponentInChildren<HoseMovementHandler>();
+    }
+};
+
+TEST_F(CorrugatedHoseTest, ADraggedHoseRisesInFrontOfTheOthersWithItsInletAndSettlesOnRelease) {
+    const Ref<CorrugatedHose> hose = Hose({0, 0});
+    const Ref<HoseMovementHandler> end = EndOf(hose);
+    ASSERT_TRUE(hose->FixedConnector()->IsConnected());
+    const Ref<Transform> inlet = hose->FixedConnector()->ToPipeConnector()->GetTransform();
+
+    end->OnFingerTouch({0, -6});
+    end->OnFingerDrag({2, -7});
+    RunFrames(5);
+    EXPECT_TRUE(hose->IsDragging());
+    EXPECT_EQ(hose->GetTransform()->Position().z, -6);
+    EXPECT_EQ(inlet->Position().z, -6);
+    EXPECT_EQ(hose->FreeConnector()->GetTransform()->Position().z, -6);
+
+    end->OnFingerTouchEnd();
+    EXPECT_FALSE(hose->IsDragging());
+    EXPECT_EQ(hose->GetTransform()->Position().z, 0);
+    EXPECT_EQ(inlet->Position().z, 0);
+    EXPECT_TRUE(hose->FixedConnector()->IsConnected()) << "the fixed end moved with its inlet";
+}
+
+TEST_F(CorrugatedHoseTest, AHoseIsAsLongAsHalfItsCurveUnlessItsLengthIsFixed) {
+    const Ref<CorrugatedHose> dynamic = Hose({0, 0});
+    RunFrames();
+    const float curve = dynamic->Rope()->SplineLength();
+    EXPECT_GT(curve, 5);
+    EXPECT_FLOAT_EQ(dynamic->Length(), curve * 0.5f);
+
+    const Ref<CorrugatedHose> fixed = Hose({8, 0}, R"({"isLengthDynamic": false, "pipeLength": 3})");
+    EXPECT_EQ(fixed->Length(), 3);
+}
+
+TEST_F(CorrugatedHoseTest, ABumpCutsAConnectionShortAndSendsTheEndHome) {
+    const Ref<CorrugatedHose> hose = Hose({0, 0});
+    const Ref<HoseConnector> target = Spawn(ConnectorJson({3, -8, 0}, false, 1))->GetComponent<HoseConnector>();
+    target->Initialize();
+    const Ref<HoseMovementHandler> end = EndOf(hose);
+    end->OnFingerTouch({0, -6});
+    for (int i = 1; i <= 20; ++i) {
+        end->OnFingerDrag(glm::mix(Vector2(0, -6), Vector2(3, -8), i / 20.0f));
+        RunFrames();
+    }
+    RunFor(0.5f);
+    end->OnFingerTouchEnd();
+    RunFor(0.2f);
+    ASSERT_TRUE(target->IsLockedForConnection());
+
+    const Vector3 at = end->GetTransform()->Position();
+    end->GetComponentInChildren<HoseToHoseCollisionHandler>()->CollideWithAnotherHose(at - Vector3(1, 0, 0));
+
+    EXPECT_FALSE(target->IsLockedForConnection());
+    RunFor(1);
+    EXPECT_FALSE(target->IsConnected());
+    EXPECT_FALSE(hose->FreeConnector()->IsConnected());
+    EXPECT_LT(glm::distance(end->GetTransform()->Position(), end->StartPosition()), 0.3f);
 }
 
 }  // namespace
