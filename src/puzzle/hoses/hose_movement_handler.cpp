@@ -47,6 +47,7 @@ Vector3 Flat(Vector3 v) {
 void HoseMovementHandler::Initialize(std::shared_ptr<HoseTweener> hoseTweener, const Ref<HoseConnector>& hoseConnector,
                                      float minDragDistance, float startOffset, float maxDragDistance,
                                      Vector3 hoseStartRoot, Vector2 hoseStartUp, Vector2 hoseStartRight) {
+    Unsubscribe();
     minMaxDragDistance = {minDragDistance, maxDragDistance};
     hoseStartRootPosition = hoseStartRoot;
     hoseUpVector = hoseStartUp;
@@ -79,6 +80,19 @@ void HoseMovementHandler::Initialize(std::shared_ptr<HoseTweener> hoseTweener, c
     tensionController = std::make_shared<HoseTensionController>(
         hoseSoundHandler, GetComponentInParent<ElasticRopeController>(), minMaxDragDistance.y);
     movementType = data->MovementType();
+}
+
+/// So that the hose can set the handler up again with new distances.
+void HoseMovementHandler::Unsubscribe() {
+    if (connector) {
+        connector->OnConnectionAttempt.Remove(this, &HoseMovementHandler::Connector_OnConnectionAttempt);
+        connector->OnConnectionReturn.Remove(this, &HoseMovementHandler::Connector_OnConnectionReturn);
+        connector->OnNearestConnectorChanged.Remove(this, &HoseMovementHandler::Connector_OnNearestConnectorChanged);
+    }
+    if (hoseToHoseHandler) {
+        hoseToHoseHandler->OnCollisionWithAnotherHose.Remove(
+            this, &HoseMovementHandler::HoseToHoseHandler_OnCollisionWithAnotherHose);
+    }
 }
 
 void HoseMovementHandler::SetStartPosition(float startOffset) {

@@ -61,6 +61,7 @@ private:
     void OnPhysicsStep() override;
     void OnDestroyed() override;
 
+    void Unsubscribe();
     void SetStartPosition(float startOffset);
     void TryDrag(Vector2 position);
     Vector3 OffsetFromFinger(Vector3 finger, Vector3 direction) const;
