@@ -2,8 +2,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "game_services/data/data_hub.h"
 #include "game_services/services_hub.h"
 #include "level_world/characters/character_spawner.h"
+#include "level_world/characters/characters_data.h"
 #include "level_world/characters/face/character_emotions_controller.h"
 #include "level_world/characters/face/sight_controller.h"
 #include "level_world/characters/states/segment_characters_state.h"
@@ -82,6 +84,21 @@ TEST_F(CharactersTest, ASkinSwapKeepsThePlumbersPlaceAndSide) {
     RunFrames();
     EXPECT_FALSE(girl);
     EXPECT_TRUE(spawner.CharacterInfos().empty());
+}
+
+TEST_F(CharactersTest, TheGooGrowsOverTheClientAndThenHidesHer) {
+    SpawnBoth();
+    const auto goo = Kestro::Services::DataHub::Instance()->Characters()->GetGooTemplate();
+    spawner.SpawnCharacter(RoleInLevel::Goo, goo, girlPlace);
+    ASSERT_EQ(spawner.CharacterInfos().size(), 3u);
+    const Ref<SceneObject> cover = spawner.CharacterInfos()[2].sceneObject;
+    RunFrames();
+    EXPECT_NEAR(cover->GetTransform()->Position().z, girlPlace.spawnPoint->Position().z - 2, 1e-4f);
+    RunFor(1.2f);
+    EXPECT_TRUE(Girl()->GetObject()->ActiveSelf());
+    RunFor(0.3f);
+    EXPECT_FALSE(Girl()->GetObject()->ActiveSelf());
+    EXPECT_EQ(spawner.CharacterInfos()[1].role, RoleInLevel::Girl);
 }
 
 TEST_F(CharactersTest, TheLevelStartTurnsIntoIdleForEveryone) {
