@@ -1,5 +1,6 @@
 #include "app/register_types.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics/3d/collider.h"
 #include "engine/ui/text/text.h"
 #include "game_services/levels/level.h"
 #include "game_services/levels/level_service.h"
@@ -185,11 +186,31 @@ TEST_F(DungeonTest, CartsWithoutSpeedAreAContentError) {
     EXPECT_THROW(SpawnSegment(2, 0), ContentError);
 }
 
-TEST_F(DungeonTest, CoinsCountOnlyInADungeon) {
+TEST_F(DungeonTest, CoinsThatFallIntoACartCountAndVanish) {
     SpawnSegment(1);
-    const Ref<SceneObject> coins = Spawn(R"({"ParticleSystem": {"triggerSlots": 2}, "CoinTriggerController": {}})");
+    RunFor(1);
+    const Ref<CoinsCart> cart = Carts().at(0);
+    const Vector3 core = cart->GetCollider()->GetTransform()->Position();
+    const std::string coinsJson = R"({"ParticleSystem": {"playOnActivate": false, "triggerSlots": 2, "lifetime": 5,
+        "size": 0.4}, "CoinTriggerController": {}})";
+    const Ref<SceneObject> coins = Spawn(coinsJson);
+    const Ref<SceneObject> rock = Spawn(R"({"position": [8, 8, 0], "BoxCollider": {"isTrigger": true, "size": 2}})");
+    RunFrames(1);
+    const auto trigger = coins->GetComponent<CoinTriggerController>();
+    EXPECT_FALSE(trigger->Enabled()) << "no dungeon is being played";
+
+    // As it is when a dungeon is played.
+    trigger->SetEnabled(true);
+    const auto system = coins->GetComponent<ParticleSystem>();
+    system->SetTriggerCollider(0, cart->GetCollider());
+    system->SetTriggerCollider(1, rock->GetComponent<Collider>());
+    coins->GetTransform()->SetPosition(core);
+    system->Emit(5);
+    coins->GetTransform()->SetPosition(rock->GetTransform()->Position());
+    system->Emit(3);  // Into a trigger that is no cart's.
     RunFrames(2);
-    EXPECT_FALSE(coins->GetComponent<CoinTriggerController>()->Enabled()) << "no dungeon is being played";
+    EXPECT_EQ(system->ParticleCount(), 0);
+    EXPECT_FLOAT_EQ(cart->FillPercent(), 5.0f / capacity);
 }
 
 }  // namespace
