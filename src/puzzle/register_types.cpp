@@ -5,6 +5,11 @@
 #include "puzzle/pipes/key_pipe.h"
 #include "puzzle/pipes/pipe_connector.h"
 #include "puzzle/pipes/pipes_controller.h"
+#include "puzzle/flow_views/hose_flow_view_handler.h"
+#include "puzzle/flow_views/hose_particle_system.h"
+#include "puzzle/flow_views/pipe_flow_view_handler.h"
+#include "puzzle/hoses/rope/elastic_rope_controller.h"
+#include "puzzle/hoses/rope/following_node.h"
 #include "puzzle/pipes/pipes_data.h"
 #include "puzzle/pipes/pump.h"
 #include "puzzle/pipes/water_effect_controller.h"
@@ -20,6 +25,8 @@ void RegisterPuzzleTypes(TypeRegistry& types) {
              Pump, KeyPipe, PipesController, WaterEffectController, FireController, FoamController>();
     types.Add<RoomMarker, FinalVfxMarker, MeshMarker, SpeciallLevelFlipItem, ListTemplatesContainer,
               LevelDesignRotationObject>();
+    types.Add<ElasticRopeController, FollowingNode>();
+    types.Add<BaseFlowViewHandler, HoseFlowViewHandler, PipeFlowViewHandler, PipeWaveSettings, HoseParticleSystem>();
 }
 
 }  // namespace Drennick::Pipes
