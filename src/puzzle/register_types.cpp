@@ -10,6 +10,14 @@
 #include "puzzle/flow_views/pipe_flow_view_handler.h"
 #include "puzzle/hoses/rope/elastic_rope_controller.h"
 #include "puzzle/hoses/rope/following_node.h"
+#include "puzzle/hoses/connectors_data.h"
+#include "puzzle/hoses/corrugated_hose.h"
+#include "puzzle/hoses/hose_connector_mesh.h"
+#include "puzzle/hoses/hose_connector_tweener.h"
+#include "puzzle/hoses/hose_movement_handler.h"
+#include "puzzle/hoses/hose_sound_handler.h"
+#include "puzzle/hoses/hose_to_hose_collision_handler.h"
+#include "puzzle/hoses/hose_tween_settings.h"
 #include "puzzle/pipes/pipes_data.h"
 #include "puzzle/pipes/pump.h"
 #include "puzzle/pipes/water_effect_controller.h"
@@ -27,6 +35,9 @@ void RegisterPuzzleTypes(TypeRegistry& types) {
               LevelDesignRotationObject>();
     types.Add<ElasticRopeController, FollowingNode>();
     types.Add<BaseFlowViewHandler, HoseFlowViewHandler, PipeFlowViewHandler, PipeWaveSettings, HoseParticleSystem>();
+    types.Add<HoseTweenSettings, ConnectorsData>();
+    types.Add<CorrugatedHose, HoseConnector, HoseConnectorMesh, HoseConnectorTweener, HoseMovementHandler,
+              HoseToHoseCollisionHandler, HoseSoundHandler>();
 }
 
 }  // namespace Drennick::Pipes
