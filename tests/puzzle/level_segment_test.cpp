@@ -197,6 +197,24 @@ TEST_F(LevelSegmentTest, TheCameraZoomsOnARoomOnceAcrossAllPlays) {
     EXPECT_FALSE(segment->ZoomTargetPosition(again));
 }
 
+TEST_F(LevelSegmentTest, LevelOnesSegmentsStartWithWaterInTheTapAndTheirTargetsDry) {
+    for (const std::string name : {"Segment01", "Segment02"}) {
+        segment = Instantiate(Assets().LoadTemplate<LevelSegment>("Templates/Levels/Level01/" + name));
+        ASSERT_TRUE(segment) << name;
+        segment->Initialize(level, name);
+        RunFor(1);
+        EXPECT_EQ(segment->InitConnector()->Liquid(), LiquidType::Water) << name;
+        ASSERT_FALSE(segment->FinalConnectorsList().empty()) << name;
+        for (const auto& [target, accepts] : segment->FinalConnectorsList()) {
+            EXPECT_EQ(target->Liquid(), LiquidType::None) << name;
+        }
+        EXPECT_FALSE(segment->WasSegmentCompletedSuccessfully()) << name;
+        segment->DisposeSegment();
+        Destroy(segment->GetObject());
+        RunFrames(1);
+    }
+}
+
 TEST_F(LevelSegmentTest, ADungeonIsWonByItsLastCartAndShowsTheRobber) {
     const Ref<SceneObject> object = Spawn(fmt::format(
         R"({{"LevelSegmentDungeon": {{"firstConnector": "S/In/Connector", "cartsTargetPoints": ["A", "B", "C"],
