@@ -1,5 +1,7 @@
 #include "level_world/objects/stars_handler.h"
 
+#include "engine/render/camera.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/graphics/image.h"
 #include "framework/scheduler/scheduler.h"
@@ -11,7 +13,7 @@ namespace {
 
 constexpr float fallDelay = 1;
 constexpr float fallTime = 1;
-constexpr float fallToY = -5;  ///< In the world.
+constexpr float fallDepth = 5;  ///< Below the middle of the screen, in world units.
 constexpr float shrinkStart = 0.5f;
 constexpr float shrinkTime = 0.5f;
 constexpr float flashTime = 0.5f;
@@ -56,9 +58,14 @@ void StarController::PlayFlyAwayAnimation() {
                                    hapticDelay);
 
     const Ref<Transform> star = activeState->GetTransform();
+    // The screen may lie anywhere in the world: the star falls to below the middle of its view.
+    const auto canvas = GetComponentInParent<Canvas>();
+    const auto view = canvas ? canvas->WorldCamera() : nullptr;
+    const float middle = view ? view->GetTransform()->Position().y : 0;
     sequence.Kill();
     sequence = Tween::NewSequence(this);
-    sequence.Insert(0, Tween::Position(this, star, Coordinate::Y, fallToY, fallTime).SetEase(Ease::OutBounce))
+    sequence
+        .Insert(0, Tween::Position(this, star, Coordinate::Y, middle - fallDepth, fallTime).SetEase(Ease::OutBounce))
         .Insert(0, Tween::ShakeRotation(this, star, {0, 0, 90}, fallTime, 5, 90, true))
         .Insert(shrinkStart, Tween::Scale(this, star, 0, shrinkTime).SetEase(Ease::Linear))
         .Insert(0, Tween::Fade(this, emission, 1, flashTime));
