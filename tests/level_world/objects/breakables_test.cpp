@@ -1,7 +1,9 @@
 #include "app/register_types.h"
 #include "engine/physics/2d/physics_2d.h"
+#include "engine/ui/input/input.h"
 #include "level_world/objects/level_mud_handler.h"
 #include "level_world/objects/level_object_destruction_handler.h"
+#include "platform/phone.h"
 #include "puzzle/pipes/base_connector.h"
 #include "support/engine_test.h"
 
@@ -85,6 +87,19 @@ TEST_F(BreakablesTest, BreakingFromCodePushesEveryPieceUpSilently) {
     bottle->Break();
     EXPECT_TRUE(IsShattered(bottle)) << "even while locked";
     EXPECT_EQ(breaks, 0);
+}
+
+TEST_F(BreakablesTest, TheSpaceKeyBreaksThingsOnlyInADebugBuild) {
+    for (const bool debug : {false, true}) {
+        Platform::Phone::Get().SetDebugBuild(debug);
+        const auto bottle = SpawnBreakable("Templates/Puzzle/Breakables/Bottle", {0, debug ? 10.0f : 0.0f, 0});
+        Input::FeedKey(KeyCode::Space, true);
+        RunFrames(2);
+        Input::FeedKey(KeyCode::Space, false);
+        RunFrames(1);
+        EXPECT_EQ(IsShattered(bottle), debug) << debug;
+    }
+    Platform::Phone::Get().SetDebugBuild(false);
 }
 
 /// A pipe whose connector two pieces of mud cover, and a third piece far from both.
