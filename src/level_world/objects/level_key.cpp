@@ -15,6 +15,11 @@ void LevelKey::OnCreated() {
 
 void LevelKey::ResetState(float delay) {
     if (idleVfx) idleVfx->Play();
+    // Back home at once, with no streak across the screen.
+    if (trailRenderer) {
+        trailRenderer->SetEmitting(false);
+        trailRenderer->Clear();
+    }
     LevelCollectible::ResetState(delay);
 }
 
