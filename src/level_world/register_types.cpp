@@ -7,14 +7,26 @@
 #include "level_world/objects/destroyable_object_data.h"
 #include "level_world/objects/explosion_influenced_object.h"
 #include "level_world/objects/fractures_handler.h"
+#include "level_world/sand_liquid/camera_liquid_render.h"
+#include "level_world/sand_liquid/funnel.h"
+#include "level_world/sand_liquid/funnel_particles_handler.h"
+#include "level_world/sand_liquid/level_sand_handler.h"
+#include "level_world/sand_liquid/level_sand_obstacle.h"
+#include "level_world/sand_liquid/liquid_container.h"
+#include "level_world/sand_liquid/liquid_particle.h"
+#include "level_world/sand_liquid/liquid_pool.h"
 #include "level_world/sand_liquid/sand_levels_data.h"
+#include "level_world/sand_liquid/sand_tutorial.h"
 
 namespace Drennick {
 
 void RegisterLevelWorldTypes(TypeRegistry& types) {
     RegisterCharacterTypes(types);
     types.Add<InputManager, Kestro::HelperClasses::IgnoreCollisions, Utils::Draw_CubeGizmo>();
-    types.Add<DestroyableObjectData, ExplosionInfluencedObject, FracturesHandler, SandLevelsData>();
+    types.Add<DestroyableObjectData, ExplosionInfluencedObject, FracturesHandler>();
+    types.Add<SandLevelsData, LiquidData, LiquidCameraController, CameraLiquidRender, LevelSandHandler, LevelSandHole,
+              LevelSandObstacle, LiquidContainer, LiquidParticle, LiquidSource, LiquidPool, Funnel,
+              FunnelParticlesHandler, SandTutorial>();
 }
 
 }  // namespace Drennick
