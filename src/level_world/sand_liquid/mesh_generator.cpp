@@ -24,7 +24,8 @@ MeshGenerator::MeshGenerator(Ref<MeshRenderer> frontMesh, Ref<MeshRenderer> side
 }
 
 void MeshGenerator::GenerateMesh(const DensityMap& map, float squareSize) {
-    triangleDictionary.clear();
+    // The lists of the dictionary keep their room from one generation to the next.
+    for (std::vector<Triangle>& list : triangleDictionary) list.clear();
     outlines.clear();
     checkedVertices.clear();
     uvs.clear();
@@ -72,7 +73,7 @@ int MeshGenerator::Vertex(int x, int y, int which) {
     if (which == Right) position.x += spacing * Crossing(surface, x + 1 < columns ? grid->At(x + 1, y) : 0);
     index = int(vertices.size());
     vertices.emplace_back(position, 0);
-    triangleDictionary.emplace_back();
+    if (triangleDictionary.size() < vertices.size()) triangleDictionary.emplace_back();
     checkedVertices.push_back(false);
     return index;
 }
