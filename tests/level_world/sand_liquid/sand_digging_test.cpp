@@ -1,4 +1,5 @@
 #include "engine/physics/2d/physics_2d.h"
+#include "engine/render/camera.h"
 #include "game_services/services_hub.h"
 #include "level_world/input_camera/input_service.h"
 #include "level_world/sand_liquid/level_sand_handler.h"
@@ -133,6 +134,38 @@ TEST_F(SandDiggingTest, DropsStayInsideADugChannel) {
         EXPECT_NEAR(at.x, 1, 2.1f);
         EXPECT_GT(at.y, 2 - 2.1f);
     }
+}
+
+TEST_F(SandDiggingTest, AFingerDigsRoundRocksAndNearTheFieldButNotOverARock) {
+    const Ref<Camera> camera =
+        Spawn(R"({"tag": "MainCamera", "position": [0, 0, -100], "Camera": {}})")->GetComponent<Camera>();
+    const Ref<LevelSandHandler> sand = SpawnSand();
+    Spawn(R"({"include": "Templates/Puzzle/Sand/Rock", "position": [5, 2, 0]})");
+    const auto total = [&] {
+        float sum = 0;
+        for (int x = 0; x < sand->Map().Columns(); ++x) {
+            for (int y = 0; y < sand->Map().Rows(); ++y) sum += sand->Map().At(x, y);
+        }
+        return sum;
+    };
+    const auto touch = [&](Vector2 world) {
+        const float before = total();
+        sand->DigUnderPointer(Vector2(camera->WorldToScreenPoint({world, 0})));
+        return total() < before;
+    };
+
+    EXPECT_FALSE(touch({5, 2})) << "the rock is under the finger";
+    EXPECT_TRUE(touch({-2, 2}));
+    // The field spans x from -6.6 to 8.6; a finger digs up to half its radius of 2 beyond that.
+    EXPECT_TRUE(touch({-7.5f, -1}));
+    EXPECT_FALSE(touch({-7.7f, 4}));
+
+    for (float angle = 0; angle < 360; angle += 20) {
+        const Vector2 round = Vector2(5, 2) + 3.0f * Vector2(std::cos(glm::radians(angle)), std::sin(glm::radians(angle)));
+        DigWithHose(sand, round);
+    }
+    EXPECT_FALSE(Physics2D::OverlapPoint({5, 2}, LayerMask::Named("Sand")).empty()) << "the rock stays solid";
+    EXPECT_TRUE(Physics2D::OverlapPoint({5, 5}, LayerMask::Named("Sand")).empty()) << "the sand round it is gone";
 }
 
 TEST_F(SandDiggingTest, RoundedCornersKeepTheirPointWhereThereIsNoCorner) {
