@@ -1,5 +1,14 @@
 #include "puzzle/register_types.h"
 
+#include "puzzle/hoses/connectors_data.h"
+#include "puzzle/hoses/corrugated_hose.h"
+#include "puzzle/hoses/hose_connector_mesh.h"
+#include "puzzle/hoses/hose_connector_tweener.h"
+#include "puzzle/hoses/hose_movement_handler.h"
+#include "puzzle/hoses/hose_sound_handler.h"
+#include "puzzle/hoses/hose_to_hose_collision_handler.h"
+#include "puzzle/hoses/hose_tween_settings.h"
+#include "puzzle/hoses/rope/elastic_rope_controller.h"
 #include "puzzle/pipes/character_liquid_effects.h"
 #include "puzzle/pipes/converter_pipe.h"
 #include "puzzle/pipes/key_pipe.h"
@@ -20,6 +29,9 @@ void RegisterPuzzleTypes(TypeRegistry& types) {
              Pump, KeyPipe, PipesController, WaterEffectController, FireController, FoamController>();
     types.Add<RoomMarker, FinalVfxMarker, MeshMarker, SpeciallLevelFlipItem, ListTemplatesContainer,
               LevelDesignRotationObject>();
+    types.Add<HoseTweenSettings, ConnectorsData>();
+    types.Add<CorrugatedHose, HoseConnector, HoseConnectorMesh, HoseConnectorTweener, HoseMovementHandler,
+              HoseToHoseCollisionHandler, HoseSoundHandler>();
 }
 
 }  // namespace Drennick::Pipes
