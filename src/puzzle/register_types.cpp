@@ -1,5 +1,8 @@
 #include "puzzle/register_types.h"
 
+#include "puzzle/flow_views/hose_flow_view_handler.h"
+#include "puzzle/flow_views/hose_particle_system.h"
+#include "puzzle/flow_views/pipe_flow_view_handler.h"
 #include "puzzle/hoses/connectors_data.h"
 #include "puzzle/hoses/corrugated_hose.h"
 #include "puzzle/hoses/hose_connector_mesh.h"
@@ -9,6 +12,7 @@
 #include "puzzle/hoses/hose_to_hose_collision_handler.h"
 #include "puzzle/hoses/hose_tween_settings.h"
 #include "puzzle/hoses/rope/elastic_rope_controller.h"
+#include "puzzle/hoses/rope/following_node.h"
 #include "puzzle/pipes/character_liquid_effects.h"
 #include "puzzle/pipes/converter_pipe.h"
 #include "puzzle/pipes/key_pipe.h"
@@ -32,6 +36,8 @@ void RegisterPuzzleTypes(TypeRegistry& types) {
     types.Add<HoseTweenSettings, ConnectorsData>();
     types.Add<CorrugatedHose, HoseConnector, HoseConnectorMesh, HoseConnectorTweener, HoseMovementHandler,
               HoseToHoseCollisionHandler, HoseSoundHandler>();
+    types.Add<ElasticRopeController, FollowingNode>();
+    types.Add<BaseFlowViewHandler, HoseFlowViewHandler, PipeFlowViewHandler, PipeWaveSettings, HoseParticleSystem>();
 }
 
 }  // namespace Drennick::Pipes
