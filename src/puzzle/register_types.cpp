@@ -21,8 +21,10 @@
 #include "puzzle/pipes/pipes_data.h"
 #include "puzzle/pipes/pump.h"
 #include "puzzle/pipes/water_effect_controller.h"
+#include "puzzle/segments/level_segment.h"
 #include "puzzle/segments/levels/levels_data.h"
 #include "puzzle/segments/markers.h"
+#include "puzzle/segments/tutorials/tutorial_controller.h"
 
 namespace Drennick::Pipes {
 
@@ -31,6 +33,7 @@ void RegisterPuzzleTypes(TypeRegistry& types) {
     types
         .Add<Pipe, PipeConnector, ShowerConnector, ConverterPipe, ConverterLiquidEffectController, ParticlesColorSetter,
              Pump, KeyPipe, PipesController, WaterEffectController, FireController, FoamController>();
+    types.Add<LevelSegment, TutorialController>();
     types.Add<RoomMarker, FinalVfxMarker, MeshMarker, SpeciallLevelFlipItem, ListTemplatesContainer,
               LevelDesignRotationObject>();
     types.Add<HoseTweenSettings, ConnectorsData>();
