@@ -7,9 +7,16 @@
 #include "level_world/input_camera/camera_tweener.h"
 #include "level_world/input_camera/ignore_collisions.h"
 #include "level_world/input_camera/input_manager.h"
+#include "level_world/objects/coins_flight_controller.h"
 #include "level_world/objects/destroyable_object_data.h"
 #include "level_world/objects/explosion_influenced_object.h"
+#include "level_world/objects/finger_object_destroy_handler.h"
 #include "level_world/objects/fractures_handler.h"
+#include "level_world/objects/key_sound_controller.h"
+#include "level_world/objects/level_coin.h"
+#include "level_world/objects/level_key.h"
+#include "level_world/objects/level_object_destruction_handler.h"
+#include "level_world/objects/stars_handler.h"
 #include "level_world/sand_liquid/sand_levels_data.h"
 
 namespace Drennick {
@@ -20,6 +27,10 @@ void RegisterLevelWorldTypes(TypeRegistry& types) {
     // The builder has a shakes container of the same name for its own scene; this one is only added by code.
     types.Add<Cameras::CameraCombinedFollowDistantly>();
     types.Add<DestroyableObjectData, ExplosionInfluencedObject, FracturesHandler, SandLevelsData>();
+    types.Add<LevelCollectible, LevelCoin, LevelKey, CoinsFlightController, StarsHandler, StarController,
+              Sounds::KeySoundController>();
+    types.Add<LevelObjectDestructionHandler, LevelObjectDestructionHandler::ShatteredObjectController,
+              FingerObjectDestroyHandler>();
 }
 
 }  // namespace Drennick
