@@ -25,6 +25,10 @@
 #include "puzzle/segments/levels/levels_data.h"
 #include "puzzle/segments/markers.h"
 #include "puzzle/segments/tutorials/tutorial_controller.h"
+#include "puzzle/valves_pins/blink_tweener.h"
+#include "puzzle/valves_pins/pin_handler.h"
+#include "puzzle/valves_pins/pin_stick_handler.h"
+#include "puzzle/valves_pins/valve_handler.h"
 
 namespace Drennick::Pipes {
 
@@ -41,6 +45,7 @@ void RegisterPuzzleTypes(TypeRegistry& types) {
               HoseToHoseCollisionHandler, HoseSoundHandler>();
     types.Add<ElasticRopeController, FollowingNode>();
     types.Add<BaseFlowViewHandler, HoseFlowViewHandler, PipeFlowViewHandler, PipeWaveSettings, HoseParticleSystem>();
+    types.Add<ValveHandler, BlinkTweener, PinHandler, PinStickHandler>();
 }
 
 }  // namespace Drennick::Pipes
