@@ -41,6 +41,7 @@ void TapHint::Show(const Owner& owner, const Ref<SceneObject>& tapHand, const st
     }
     hand = tapHand;
     Tween::KillByTarget(hand->GetTransform());
+    Tween::KillByTarget(hand);  // a fade that is still running
     hand->SetActive(true);
     SetHandAlpha(hand, 1);
     initScale = hand->GetTransform()->LocalScale();
