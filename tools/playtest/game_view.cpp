@@ -1,9 +1,13 @@
 #include "playtest/game_view.h"
 
+#include "engine/render/camera.h"
+#include "engine/ui/input/pointer_router.h"
 #include "game_services/boot/game_manager.h"
 #include "game_services/levels/level.h"
 #include "game_services/levels/level_service.h"
 #include "game_services/services_hub.h"
+#include "level_world/input_camera/input_manager.h"
+#include "puzzle/hoses/hose_connector.h"
 #include "puzzle/segments/level_segment_base.h"
 #include "puzzle/segments/levels/reference_level.h"
 #include "ui/core/ui_manager.h"
@@ -40,7 +44,29 @@ void ViewLevel(GameView& view) {
     view.isSegmentActive = level->ActiveSegment()->IsSegmentActive();
 }
 
+template <class Piece>
+void AddReachable(std::vector<PlayTarget>& targets, const Camera& camera) {
+    for (const Ref<Piece>& piece : FindObjectsOfType<Piece>()) {
+        const Vector3 point = camera.WorldToScreenPoint(piece->GetTransform()->Position());
+        const Vector2 position(point);
+        const bool isOnScreen = point.z > 0 && position.x >= 0 && position.y >= 0 && position.x < Screen::Size().x &&
+                                position.y < Screen::Size().y;
+        if (!isOnScreen) continue;
+        const Ref<SceneObject> receiver = ReceiverAt(position);
+        if (receiver && receiver->GetComponent<Drennick::InputManager>())
+            targets.push_back({piece->GetObject(), position});
+    }
+}
+
 }  // namespace
+
+std::vector<PlayTarget> PlayTargets() {
+    std::vector<PlayTarget> targets;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !ViewGame().isSegmentActive) return targets;
+    AddReachable<Drennick::Pipes::HoseConnector>(targets, *camera);
+    return targets;
+}
 
 GameView ViewGame() {
     GameView view;

@@ -18,4 +18,13 @@ struct GameView {
 
 GameView ViewGame();
 
+/// A piece of the segment in play that a touch would reach now, and where on the screen (engine pixels, y up).
+struct PlayTarget {
+    Ref<SceneObject> object;
+    Vector2 position;
+};
+
+/// Hose ends and connectors that are on the screen with nothing above them.
+std::vector<PlayTarget> PlayTargets();
+
 }  // namespace Playtest
