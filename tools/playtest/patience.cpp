@@ -8,8 +8,8 @@ namespace Playtest {
 
 namespace {
 
-/// How long nothing may happen before the player gives up, in game seconds.
-constexpr double giveUpAfter = 180;
+/// How long a level may take before the player gives up, in game seconds.
+constexpr double giveUpAfter = 600;
 /// How long a button has to stay before it is taken, so that its screen has settled.
 constexpr double settleTime = 0.8;
 
@@ -40,10 +40,13 @@ std::optional<std::string> ButtonToTake(bool wantsToPlay) {
 
 void PlayPatiently(Player& player, int levels, const std::function<void()>& solve) {
     std::optional<int> goal;
+    std::optional<int> lastLevel;
     std::string solvedSegment;
-    for (double idle = 0; idle < giveUpAfter;) {
+    for (int sinceProgress = Time::FrameCount(); (Time::FrameCount() - sinceProgress) / 60.0 < giveUpAfter;) {
         const GameView view = ViewGame();
         if (!goal && view.playerLevel) goal = *view.playerLevel + levels;
+        if (view.playerLevel != lastLevel) sinceProgress = Time::FrameCount();
+        lastLevel = view.playerLevel;
         const bool hasWon = goal && view.playerLevel >= goal;
         if (levels == 0 && IsInPlay(view)) return;
         if (levels > 0 && hasWon && view.screen == "Main" && view.popups.empty()) return;
@@ -53,20 +56,17 @@ void PlayPatiently(Player& player, int levels, const std::function<void()>& solv
         if (IsInPlay(view) && segment != solvedSegment) {
             solvedSegment = segment;
             solve();
-            idle = 0;
             continue;
         }
         if (!IsInPlay(view)) solvedSegment.clear();
         if (const std::optional<std::string> button = ButtonToTake(!hasWon)) {
             player.Wait(settleTime);
             if (const std::optional<Target> target = FindTarget(*button)) player.Tap(target->position);
-            idle = 0;
             continue;
         }
         player.Step();
-        idle += 1.0 / 60;
     }
-    throw ScriptError("nothing more to do for " + std::to_string(static_cast<int>(giveUpAfter)) + " seconds");
+    throw ScriptError(fmt::format("no level was won within {} seconds", giveUpAfter));
 }
 
 }  // namespace Playtest
