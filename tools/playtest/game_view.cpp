@@ -18,7 +18,7 @@ namespace Playtest {
 namespace {
 
 void ViewFlow(GameView& view) {
-    const Ref<Kestro::Services::GameManager> game = Kestro::Services::GameManager::Instance();
+    const Ref<Kestro::Services::GameManager> game = Kestro::Services::GameManager::InstanceIfExist();
     const auto sequencer = game ? game->Sequencer().As<Modules::UiKit::FlowSequencer>() : nullptr;
     if (!sequencer || !sequencer->CurrentState()) return;
     view.state = sequencer->CurrentState()->StateAlias;
@@ -32,7 +32,7 @@ void ViewUi(GameView& view) {
 }
 
 void ViewLevel(GameView& view) {
-    if (!Kestro::Services::GameManager::Instance()) return;
+    if (!Kestro::Services::GameManager::InstanceIfExist()) return;
     const Ref<Kestro::Services::LevelService> levels = Kestro::Services::ServicesHub::Instance()->LevelService();
     view.playerLevel = levels->CurrentGlobalLevelIndex() + 1;
     const Ref<Kestro::Services::Level> level = levels->ActiveLevel();
