@@ -7,7 +7,6 @@
 #include "level_world/objects/destroyable_object_data.h"
 #include "level_world/objects/explosion_influenced_object.h"
 #include "level_world/objects/fractures_handler.h"
-#include "level_world/objects/stars_handler.h"
 #include "level_world/sand_liquid/sand_levels_data.h"
 
 namespace Drennick {
@@ -16,7 +15,6 @@ void RegisterLevelWorldTypes(TypeRegistry& types) {
     RegisterCharacterTypes(types);
     types.Add<InputManager, Kestro::HelperClasses::IgnoreCollisions, Utils::Draw_CubeGizmo>();
     types.Add<DestroyableObjectData, ExplosionInfluencedObject, FracturesHandler, SandLevelsData>();
-    types.Add<StarsHandler, StarController>();
 }
 
 }  // namespace Drennick

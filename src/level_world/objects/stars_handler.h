@@ -41,7 +41,6 @@ private:
     Ref<RectTransform> starsRoot;  ///< It carries a canvas group.
     std::vector<Ref<StarController>> stars;
     int lastStarsCount = 0;
-    std::optional<Vector3> restScale;  ///< Of `starsRoot`, taken at the first bounce.
 
     AUTHORED_FIELDS(StarsHandler, Behaviour, starsRoot, stars);
 };
