@@ -35,6 +35,10 @@
 #include "puzzle/segments/levels/levels_data.h"
 #include "puzzle/segments/markers.h"
 #include "puzzle/segments/tutorials/tutorial_controller.h"
+#include "puzzle/valves_pins/blink_tweener.h"
+#include "puzzle/valves_pins/pin_handler.h"
+#include "puzzle/valves_pins/pin_stick_handler.h"
+#include "puzzle/valves_pins/valve_handler.h"
 
 namespace Drennick::Pipes {
 
@@ -53,6 +57,7 @@ void RegisterPuzzleTypes(TypeRegistry& types) {
     types.Add<HoseTweenSettings, ConnectorsData>();
     types.Add<CorrugatedHose, HoseConnector, HoseConnectorMesh, HoseConnectorTweener, HoseMovementHandler,
               HoseToHoseCollisionHandler, HoseSoundHandler>();
+    types.Add<ValveHandler, BlinkTweener, PinHandler, PinStickHandler>();
 }
 
 }  // namespace Drennick::Pipes

@@ -6,6 +6,7 @@
 #include "game_services/services_hub.h"
 #include "puzzle/pipes/pipe.h"
 #include "puzzle/pipes/water_effect_controller.h"
+#include "puzzle/segments/dungeon/level_segment_dungeon.h"
 #include "support/engine_test.h"
 
 namespace Drennick::Pipes {
@@ -42,7 +43,7 @@ protected:
         })");
         Assets().AddText("Data/Characters/Data_Characters.json", R"({
             "$type": "CharactersData",
-            "plumberCharacters": {"Plumber": "Spawned/Character"},
+            "plumberCharacters": {"Plumber": "Spawned/Character", "Robber": "Spawned/Character"},
             "speciallRoomCharacters": {"Brunette": "Spawned/Character"}
         })");
         const auto levels = Kestro::Services::ServicesHub::Instance()->LevelService();
@@ -194,6 +195,46 @@ TEST_F(LevelSegmentTest, TheCameraZoomsOnARoomOnceAcrossAllPlays) {
     spawn();
     std::optional<float> again;
     EXPECT_FALSE(segment->ZoomTargetPosition(again));
+}
+
+TEST_F(LevelSegmentTest, LevelOnesSegmentsStartWithWaterInTheTapAndTheirTargetsDry) {
+    for (const std::string name : {"Segment01", "Segment02"}) {
+        segment = Instantiate(Assets().LoadTemplate<LevelSegment>("Templates/Levels/Level01/" + name));
+        ASSERT_TRUE(segment) << name;
+        segment->Initialize(level, name);
+        RunFor(1);
+        EXPECT_EQ(segment->InitConnector()->Liquid(), LiquidType::Water) << name;
+        ASSERT_FALSE(segment->FinalConnectorsList().empty()) << name;
+        for (const auto& [target, accepts] : segment->FinalConnectorsList()) {
+            EXPECT_EQ(target->Liquid(), LiquidType::None) << name;
+        }
+        EXPECT_FALSE(segment->WasSegmentCompletedSuccessfully()) << name;
+        segment->DisposeSegment();
+        Destroy(segment->GetObject());
+        RunFrames(1);
+    }
+}
+
+TEST_F(LevelSegmentTest, ADungeonIsWonByItsLastCartAndShowsTheRobber) {
+    const Ref<SceneObject> object = Spawn(fmt::format(
+        R"({{"LevelSegmentDungeon": {{"firstConnector": "S/In/Connector", "cartsTargetPoints": ["A", "B", "C"],
+                                      "cartsSpawnRoot": "Robber", "cartsEndRoot": "Robber",
+                                      "shouldUseCustomCartSpeed": true, "customSpeed": 4,
+                                      "plumberSpawnPoint": {{"spawnPoint": "Robber"}}}},
+            "WaterEffectController": {{}},
+            "children": {{{}, "A": {{}}, "B": {{}}, "C": {{}}, "Robber": {{}}}}}})",
+        PipeJson("S", 0, R"(, "liquidConverter": "Money")")));
+    const auto dungeon = object->GetComponent<LevelSegmentDungeon>();
+    dungeon->OnComplete.Add(this, [this] { ++completions; });
+    dungeon->Initialize(level, "Dungeon");
+    EXPECT_EQ(dungeon->CartsCount(), 3);
+    EXPECT_EQ(dungeon->CartIndex(), -1);
+    EXPECT_TRUE(dungeon->CanApplyPlumberZoom());
+    EXPECT_FALSE(dungeon->IsPlumberFail());
+    dungeon->Complete(true, LiquidType::Water);
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(dungeon->WasSegmentCompletedSuccessfully());
+    EXPECT_TRUE(dungeon->IsPlumberFail());
 }
 
 }  // namespace

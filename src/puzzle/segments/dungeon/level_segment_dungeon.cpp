@@ -5,9 +5,9 @@
 #include "level_world/characters/states/segment_characters_state.h"
 #include "puzzle/pipes/pipes_controller.h"
 #include "puzzle/pipes/water_effect_controller.h"
+#include "puzzle/segments/controllers/dungeon_level_controller.h"
 #include "puzzle/segments/dungeon/carts_controller.h"
 #include "puzzle/segments/dungeon/dungeon_data.h"
-#include "puzzle/segments/dungeon/dungeon_level_controller.h"
 
 namespace Drennick::Pipes {
 
@@ -29,17 +29,21 @@ void LevelSegmentDungeon::Initialize(const Ref<Kestro::Services::Level>& owner, 
 }
 
 void LevelSegmentDungeon::StartCarts() {
-    const float speed = shouldUseCustomCartSpeed
-                            ? customSpeed
-                            : Kestro::Services::DataHub::Instance()->DungeonData()->DefaultMovementSpeed();
-    if (!(speed > 0)) throw ContentError(fmt::format("The carts of the dungeon segment {} have no speed", Id()));
     if (cartsTargetPoints.empty()) throw ContentError(fmt::format("The dungeon segment {} has no cart stop", Id()));
-
     cartsController = GetObject()->AddComponent<CartsController>();
-    cartsController->Initialize(speed, cartsSpawnRoot, cartsEndRoot, cartsTargetPoints, GetTransform(),
+    cartsController->Initialize(CartSpeed(), cartsSpawnRoot, cartsEndRoot, cartsTargetPoints, GetTransform(),
                                 {this, &LevelSegmentDungeon::OnCartFilled});
     cartsController->OnFinalCartStopped.Add(this, &LevelSegmentDungeon::CartsController_OnFinalCartStopped);
     cartsController->StartCartsSpawn();
+}
+
+float LevelSegmentDungeon::CartSpeed() const {
+    const float speed = shouldUseCustomCartSpeed
+                            ? customSpeed
+                            : Kestro::Services::DataHub::Instance()->DungeonData()->DefaultMovementSpeed();
+    // The carts' journeys take distance over speed.
+    if (!(speed > 0)) throw ContentError(fmt::format("The carts of the segment {} have no speed", Id()));
+    return speed;
 }
 
 std::vector<Ref<Collider>> LevelSegmentDungeon::GetActiveCartsColliders() const {

@@ -1,6 +1,5 @@
-#include "puzzle/segments/dungeon/dungeon_level_controller.h"
+#include "puzzle/segments/controllers/dungeon_level_controller.h"
 
-#include "level_world/characters/character_spawner.h"
 #include "level_world/characters/states/segment_characters_state.h"
 #include "puzzle/segments/level_segment_base.h"
 
@@ -21,7 +20,6 @@ void DungeonLevelController::StartLevel() {
 }
 
 void DungeonLevelController::SuccessfulFinish(LiquidType, const CharacterPlace&) {
-    // The result screen zooms on the robber.
     levelSegment->SetIsPlumberFail(true);
     SetState(CharactersState::SuccessfulFinish);
 }
