@@ -28,6 +28,8 @@ void CoinTriggerController::OnDeactivated() {
 }
 
 void CoinTriggerController::CoinsCart_OnCoinsCartSpawned(Ref<CoinsCart> cart) {
+    // A cart that starts in the same frame as the trigger is already listed.
+    if (std::ranges::count(activeColliders, cart->GetCollider()) > 0) return;
     activeColliders.push_back(cart->GetCollider());
     ApplyColliders();
 }
