@@ -8,7 +8,6 @@
 #include "puzzle/pipes/pipes_data.h"
 #include "puzzle/pipes/pump.h"
 #include "puzzle/pipes/water_effect_controller.h"
-#include "puzzle/segments/dungeon/level_segment_dungeon.h"
 #include "puzzle/segments/level_segment.h"
 #include "puzzle/segments/levels/levels_data.h"
 #include "puzzle/segments/markers.h"
@@ -21,7 +20,7 @@ void RegisterPuzzleTypes(TypeRegistry& types) {
     types
         .Add<Pipe, PipeConnector, ShowerConnector, ConverterPipe, ConverterLiquidEffectController, ParticlesColorSetter,
              Pump, KeyPipe, PipesController, WaterEffectController, FireController, FoamController>();
-    types.Add<LevelSegment, LevelSegmentDungeon, TutorialController>();
+    types.Add<LevelSegment, TutorialController>();
     types.Add<RoomMarker, FinalVfxMarker, MeshMarker, SpeciallLevelFlipItem, ListTemplatesContainer,
               LevelDesignRotationObject>();
 }

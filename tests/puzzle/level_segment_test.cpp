@@ -6,7 +6,6 @@
 #include "game_services/services_hub.h"
 #include "puzzle/pipes/pipe.h"
 #include "puzzle/pipes/water_effect_controller.h"
-#include "puzzle/segments/dungeon/level_segment_dungeon.h"
 #include "support/engine_test.h"
 
 namespace Drennick::Pipes {
@@ -43,7 +42,7 @@ protected:
         })");
         Assets().AddText("Data/Characters/Data_Characters.json", R"({
             "$type": "CharactersData",
-            "plumberCharacters": {"Plumber": "Spawned/Character", "Robber": "Spawned/Character"},
+            "plumberCharacters": {"Plumber": "Spawned/Character"},
             "speciallRoomCharacters": {"Brunette": "Spawned/Character"}
         })");
         const auto levels = Kestro::Services::ServicesHub::Instance()->LevelService();
@@ -213,27 +212,6 @@ TEST_F(LevelSegmentTest, LevelOnesSegmentsStartWithWaterInTheTapAndTheirTargetsD
         Destroy(segment->GetObject());
         RunFrames(1);
     }
-}
-
-TEST_F(LevelSegmentTest, ADungeonIsWonByItsLastCartAndShowsTheRobber) {
-    const Ref<SceneObject> object = Spawn(fmt::format(
-        R"({{"LevelSegmentDungeon": {{"firstConnector": "S/In/Connector", "cartsTargetPoints": ["A", "B", "C"],
-                                      "shouldUseCustomCartSpeed": true, "customSpeed": 4,
-                                      "plumberSpawnPoint": {{"spawnPoint": "Robber"}}}},
-            "WaterEffectController": {{}},
-            "children": {{{}, "A": {{}}, "B": {{}}, "C": {{}}, "Robber": {{}}}}}})",
-        PipeJson("S", 0, R"(, "liquidConverter": "Money")")));
-    const auto dungeon = object->GetComponent<LevelSegmentDungeon>();
-    dungeon->OnComplete.Add(this, [this] { ++completions; });
-    dungeon->Initialize(level, "Dungeon");
-    EXPECT_EQ(dungeon->CartsCount(), 3);
-    EXPECT_EQ(dungeon->CartIndex(), -1);
-    EXPECT_TRUE(dungeon->CanApplyPlumberZoom());
-    EXPECT_FALSE(dungeon->IsPlumberFail());
-    dungeon->Complete(true, LiquidType::Water);
-    EXPECT_EQ(completions, 1);
-    EXPECT_TRUE(dungeon->WasSegmentCompletedSuccessfully());
-    EXPECT_TRUE(dungeon->IsPlumberFail());
 }
 
 }  // namespace
