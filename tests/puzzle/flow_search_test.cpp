@@ -1,9 +1,12 @@
 #include "app/register_types.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/3d/collider.h"
+#include "game_services/data/data_hub.h"
 #include "puzzle/pipes/converter_pipe.h"
 #include "puzzle/pipes/pipe_connector.h"
 #include "puzzle/pipes/priority_queue.h"
 #include "puzzle/pipes/water_effect_controller.h"
+#include "puzzle/segments/levels/levels_data.h"
 #include "support/engine_test.h"
 
 namespace Drennick::Pipes {
@@ -11,13 +14,13 @@ namespace {
 
 /// A pipe along x from `x` to `x + length`, with a connector at each end. Connectors that meet overlap.
 std::string PipeJson(const std::string& name, float x, float length, const std::string& extra = "",
-                     const std::string& type = "Pipe") {
+                     const std::string& type = "Pipe", float y = 0) {
     const std::string end = R"({"PipeConnector": {}, "BoxCollider": {"isTrigger": true, "size": [0.5, 0.5, 2]}})";
     return fmt::format(
-        R"("{0}": {{"position": [{1}, 0, 0], "{4}": {{"pipeLength": {2}, "conections": ["{0}/In", "{0}/Out"]{3}}},
+        R"("{0}": {{"position": [{1}, {6}, 0], "{4}": {{"pipeLength": {2}, "conections": ["{0}/In", "{0}/Out"]{3}}},
         "children": {{"In": {{"children": {{"Connector": {5}}}}},
                      "Out": {{"position": [{2}, 0, 0], "children": {{"Connector": {5}}}}}}}}})",
-        name, x, length, extra, type, end);
+        name, x, length, extra, type, end, y);
 }
 
 class FlowSearchTest : public EngineTest {
@@ -25,14 +28,18 @@ protected:
     FlowSearchTest() { App::RegisterAllTypes(Types()); }
 
     /// A source S of water, then pipes A (2), B (3) and P (1); P's open end is the target, which takes `accepted`.
-    void SpawnLine(const std::string& middle = PipeJson("B", 3, 3), const std::string& accepted = "Water") {
-        segment = Spawn(fmt::format(R"({{"WaterEffectController": {{}}, "children": {{{}, {}, {}, {}}}}})",
+    /// A dry pipe D lies apart; its end is a second target when `dryAccepts` is given.
+    void SpawnLine(const std::string& middle = PipeJson("B", 3, 3), const std::string& accepted = "Water",
+                   bool isAllRequire = false, std::optional<LiquidList> dryAccepts = std::nullopt) {
+        segment = Spawn(fmt::format(R"({{"WaterEffectController": {{}}, "children": {{{}, {}, {}, {}, {}}}}})",
                                     PipeJson("S", 0, 1, R"(, "liquidConverter": "Water")"), PipeJson("A", 1, 2), middle,
-                                    PipeJson("P", 6, 1)));
+                                    PipeJson("P", 6, 1), PipeJson("D", 0, 1, "", "Pipe", 9)));
         accepts = {LiquidTypeFromName(accepted)};
-        for (const char* name : {"S", "A", "B", "P"}) {
+        for (const char* name : {"S", "A", "B", "P", "D"}) {
             pipes.push_back(segment->GetTransform()->Find(name)->GetComponent<Pipe>());
         }
+        FinalConnectors targets{{Target(), accepts}};
+        if (dryAccepts) targets.Set(pipes[4]->Connectors()[0], *dryAccepts);
         for (const Ref<Pipe>& pipe : pipes) {
             for (const Ref<BaseConnector>& connector : pipe->Connectors()) connector->Initialize();
         }
@@ -40,7 +47,7 @@ protected:
         flow->OnFinalPipeConnected.Add(this, [this](Ref<BaseConnector> connector) {
             reports.push_back({Time::Now() - start, connector->Liquid()});
         });
-        flow->Initialize(nullptr, Source(), {{Target(), accepts}}, false, false);
+        flow->Initialize(nullptr, Source(), std::move(targets), isAllRequire, false);
         start = Time::Now();
         flow->OnWaterRouteUpdated_UpdateWaterEffect(nullptr, &pipes, nullptr);
     }
@@ -52,11 +59,16 @@ protected:
         return LiquidType::None;
     }
 
+    static bool IsPlumberFailEnabled() {
+        const auto levels = Kestro::Services::DataHub::Instance()->Levels();
+        return levels && levels->IsPlumberFailEnabled();
+    }
+
     Ref<BaseConnector> Source() const { return pipes[0]->Connectors()[0]; }
     Ref<BaseConnector> Target() const { return pipes[3]->Connectors()[1]; }
     std::vector<bool> Flowing() const {
         std::vector<bool> flags;
-        for (const Ref<Pipe>& pipe : pipes) flags.push_back(pipe->HasActiveWaterFlow());
+        for (const Ref<Pipe>& pipe : std::span(pipes).first(4)) flags.push_back(pipe->HasActiveWaterFlow());
         return flags;
     }
 
@@ -108,6 +120,37 @@ TEST_F(FlowSearchTest, ATargetThatGetsAWrongLiquidIsStillReported) {
     EXPECT_EQ(reports[0].liquid, LiquidType::Water);
 }
 
+TEST_F(FlowSearchTest, TargetsReportByTheirRules) {
+    struct Case {
+        const char* name;
+        const char* accepted;
+        bool isAllRequire;
+        std::optional<LiquidList> dryAccepts;
+        bool isReported;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"a target that must stay dry, reported only with plumber fail",
+              "None",
+              false,
+              {},
+              IsPlumberFailEnabled()},
+             {"all required, another target still waiting for water", "Water", true, LiquidList{LiquidType::Water},
+              false},
+             {"all required, the other target one that must stay dry", "Water", true, LiquidList{LiquidType::None},
+              true},
+             {"all required, but a wrong liquid arrives", "Acid", true, LiquidList{LiquidType::Water}, true},
+         }) {
+        SCOPED_TRACE(c.name);
+        SpawnLine(PipeJson("B", 3, 3), c.accepted, c.isAllRequire, c.dryAccepts);
+        RunFor(3.2f);
+        EXPECT_EQ(reports.size(), c.isReported ? 1u : 0u);
+        Destroy(segment);
+        RunFrames(1);
+        pipes.clear();
+        reports.clear();
+    }
+}
+
 TEST_F(FlowSearchTest, CuttingAJointDrainsThePartBehindIt) {
     SpawnLine();
     RunFor(3.2f);
@@ -123,6 +166,7 @@ TEST_F(FlowSearchTest, CuttingAJointDrainsThePartBehindIt) {
     // B's end is open now, and pours once the liquid stands in it.
     RunFor(0.1f);
     EXPECT_TRUE(pipes[2]->Connectors()[1]->IsPouring());
+    EXPECT_TRUE(segment->GetTransform()->Find("B/Out")->GetComponentInChildren<ParticleSystem>()->IsEmitting());
     RunFor(3);
     EXPECT_EQ(reports.size(), 1u);
 }

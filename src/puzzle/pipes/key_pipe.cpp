@@ -2,6 +2,7 @@
 
 #include "engine/tween/tween.h"
 #include "game_services/data/data_hub.h"
+#include "level_world/objects/level_key.h"
 #include "puzzle/pipes/pipes_data.h"
 
 namespace Drennick::Pipes {
@@ -13,8 +14,7 @@ void KeyPipe::SetHasActiveWaterFlow(bool value) {
     const float delay = Length() * 0.5f / (data ? data->WaterSpeed() : 2);
     // Owned by the pipe, so that the flight ends with its segment.
     Tween::DelayedCall(this, delay, [key = levelKey] {
-        if (!key) return;
-        for (const Ref<Component>& component : key->GetComponents<Component>()) component->CallMethod("Fly");
+        if (key) key->Fly();
     });
 }
 

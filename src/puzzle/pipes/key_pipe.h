@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level_world/objects/level_key.h"
 #include "puzzle/pipes/pipe.h"
 
 namespace Drennick::Pipes {
@@ -11,8 +12,7 @@ public:
     void SetHasActiveWaterFlow(bool value) override;
 
 private:
-    /// Told to "Fly" by name.
-    Ref<SceneObject> levelKey;
+    Ref<LevelKey> levelKey;  ///< Optional.
 
     AUTHORED_FIELDS(KeyPipe, Pipe, levelKey);
 };

@@ -2,6 +2,7 @@
 
 #include "game_services/events/game_event_service.h"
 #include "level_world/characters/states/segment_characters_state.h"
+#include "level_world/sand_liquid/funnel.h"
 #include "puzzle/hoses/corrugated_hose.h"
 #include "puzzle/hoses/hose_input_manager.h"
 #include "puzzle/hoses/rope/elastic_rope_controller.h"
@@ -52,6 +53,10 @@ void PipesController::WirePipe(const Ref<Pipe>& pipe) {
     pipe->SpawnHoseConnectors(true);
     pipe->OnConnectedToAnotherPipeEvent.Add(this, &PipesController::OnHoseHoleConnected);
     pipe->OnDisconnectedFromAnotherPipeEvent.Add(this, &PipesController::OnHoseHoleDisconnected);
+    if (auto* funnel = dynamic_cast<Funnel*>(pipe.Get())) {
+        funnel->OnFunnelFull.Add(this, &PipesController::OnFunnelFull);
+        funnel->OnFunnelEmpty.Add(this, &PipesController::OnFunnelEmpty);
+    }
 }
 
 /// The contacts of the connectors placed in the template are known after two physics steps.

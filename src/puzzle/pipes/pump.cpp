@@ -2,6 +2,8 @@
 
 #include "framework/collections/array_extension.h"
 #include "game_services/data/data_hub.h"
+#include "level_world/objects/level_object_destruction_handler.h"
+#include "level_world/sand_liquid/liquid_source.h"
 #include "puzzle/pipes/converter_pipe.h"
 #include "puzzle/pipes/pipes_data.h"
 #include "puzzle/puzzle_services.h"
@@ -76,6 +78,7 @@ void Pump::ShowPraise() {
 
 void Pump::Break() {
     PlaySound("object_storage_tank_bad_connect");
+    if (destructionHandler) destructionHandler->Break();
     SetLever(IsBrokenId, true);
     if (failVfx) failVfx->Play();
     if (winVfx) winVfx->Stop();
@@ -85,6 +88,7 @@ void Pump::Break() {
     if (!spill) return;
     const Ref<SceneObject> instance = Instantiate(spill, outlet->GetTransform());
     instance->GetTransform()->SetLocalEulerAngles({0, 0, 90});
+    if (const Ref<LiquidSource> drops = instance->GetComponentInChildren<LiquidSource>()) drops->Play();
     if (const Ref<ParticleSystem> particles = instance->GetComponentInChildren<ParticleSystem>()) particles->Play();
 }
 

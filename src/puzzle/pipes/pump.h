@@ -4,6 +4,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "level_world/objects/level_object_destruction_handler.h"
 #include "puzzle/pipes/pipe.h"
 
 namespace Drennick::Pipes {
@@ -43,6 +44,7 @@ private:
     float fillTime = 0.8f;  ///< Seconds.
     std::string specialSoundStart;
     std::string specialSoundComplete;  ///< In place of the tank's usual one.
+    Ref<LevelObjectDestructionHandler> destructionHandler;
     Direction pumpDirection = Direction::None;
     Ref<SpriteRenderer> wowSpriteRenderer;
     /// From the pump. Without a side the label shows above it.
@@ -56,8 +58,8 @@ private:
     Ref<ParticleSystem> failVfx;
 
     AUTHORED_FIELDS(Pump, Pipe, leverAnimator, tankMeshRenderer, winVfxTemplate, failVfxTemplate, vfxSpawnPoint,
-                    emptyWaterLevel, fullWaterLevel, fillTime, specialSoundStart, specialSoundComplete, pumpDirection,
-                    wowSpriteRenderer);
+                    emptyWaterLevel, fullWaterLevel, fillTime, specialSoundStart, specialSoundComplete,
+                    destructionHandler, pumpDirection, wowSpriteRenderer);
 };
 ENUM_NAMES(Pump::Direction, None, Down, Up, Right, Left);
 

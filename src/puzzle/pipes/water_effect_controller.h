@@ -64,6 +64,7 @@ private:
     void TryCreateWaterEffect(const Ref<BaseConnector>& connector, const Ref<Pipe>& pipe, float delay);
     void TryCreateWater(const Ref<BaseConnector>& connector);
     void CreateWaterEffect(const Ref<BaseConnector>& connector);
+    void StartEmitters(const Ref<SceneObject>& effect, const Ref<BaseConnector>& connector, const Ref<Pipe>& pipe);
     void TryRemoveWater(const Ref<BaseConnector>& connector);
     void DestroyConnectorEffect(const Ref<SceneObject>& effect);
     void ForgetActiveLiquid(LiquidType liquid);

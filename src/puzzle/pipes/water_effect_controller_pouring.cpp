@@ -2,6 +2,8 @@
 #include "framework/collections/array_extension.h"
 #include "game_services/levels/level.h"
 #include "game_services/sound/sounds_service.h"
+#include "level_world/sand_liquid/funnel.h"
+#include "level_world/sand_liquid/liquid_source.h"
 #include "puzzle/pipes/water_effect_controller.h"
 #include "puzzle/puzzle_services.h"
 #include "puzzle/segments/levels/reference_level.h"
@@ -83,7 +85,21 @@ void WaterEffectController::CreateWaterEffect(const Ref<BaseConnector>& connecto
     if (!effect) return;
     const Ref<SceneObject> instance = Instantiate(effect, pipe->ConnectorsTransform().GetOr(connector));
     waterEffects.Set(connector, instance);
+    StartEmitters(instance, connector, pipe);
     if (const Ref<ParticleSystem> particles = instance->GetComponentInChildren<ParticleSystem>()) particles->Play();
+}
+
+/// Free drops go to a funnel that feeds this network, to pour out again there; elsewhere they fly from here.
+void WaterEffectController::StartEmitters(const Ref<SceneObject>& effect, const Ref<BaseConnector>& connector,
+                                          const Ref<Pipe>& pipe) {
+    const std::vector<Ref<LiquidSource>> emitters = effect->GetComponentsInChildren<LiquidSource>();
+    if (emitters.empty()) return;
+    const Ref<Funnel> funnel = initialConnector ? initialConnector->GetComponentInParent<Funnel>() : nullptr;
+    if (funnel && !funnel->IsFinal() && connector->ConnectorType() == ConnectorEffectType::Pipe) {
+        funnel->TransferWater(emitters, pipe->LiquidConverter());
+        return;
+    }
+    for (const Ref<LiquidSource>& emitter : emitters) emitter->Play();
 }
 
 void WaterEffectController::TryRemoveWaterEffect(const Ref<BaseConnector>& connector, float delay) {
@@ -119,6 +135,7 @@ void WaterEffectController::ForgetActiveLiquid(LiquidType liquid) {
 
 void WaterEffectController::DestroyConnectorEffect(const Ref<SceneObject>& effect) {
     if (!effect) return;
+    for (const Ref<LiquidSource>& emitter : effect->GetComponentsInChildren<LiquidSource>()) emitter->Stop();
     if (const Ref<ParticleSystem> particles = effect->GetComponentInChildren<ParticleSystem>()) particles->Stop();
     Destroy(effect, delayBeforeDestroy);
 }
