@@ -4,9 +4,9 @@
 #include "game_services/levels/level.h"
 #include "game_services/levels/level_service.h"
 #include "game_services/services_hub.h"
+#include "puzzle/hoses/corrugated_hose.h"
 #include "puzzle/pipes/pipe.h"
 #include "puzzle/pipes/water_effect_controller.h"
-#include "puzzle/segments/dungeon/level_segment_dungeon.h"
 #include "support/engine_test.h"
 
 namespace Drennick::Pipes {
@@ -43,7 +43,7 @@ protected:
         })");
         Assets().AddText("Data/Characters/Data_Characters.json", R"({
             "$type": "CharactersData",
-            "plumberCharacters": {"Plumber": "Spawned/Character", "Robber": "Spawned/Character"},
+            "plumberCharacters": {"Plumber": "Spawned/Character"},
             "speciallRoomCharacters": {"Brunette": "Spawned/Character"}
         })");
         const auto levels = Kestro::Services::ServicesHub::Instance()->LevelService();
@@ -235,6 +235,37 @@ TEST_F(LevelSegmentTest, ADungeonIsWonByItsLastCartAndShowsTheRobber) {
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(dungeon->WasSegmentCompletedSuccessfully());
     EXPECT_TRUE(dungeon->IsPlumberFail());
+}
+
+TEST_F(LevelSegmentTest, LevelOnesHoseWinsAtTheBathAndFailsThePlumberAtTheTrap) {
+    struct Case {
+        std::string segment;
+        std::string inlet;
+        bool isWon;
+    };
+    const Case cases[] = {
+        {"Segment01", "BathInlet", true}, {"Segment02", "BathInlet", true}, {"Segment02", "PlumberInlet", false}};
+    for (const Case& each : cases) {
+        const std::string name = each.segment + " " + each.inlet;
+        completions = 0;
+        segment = Instantiate(Assets().LoadTemplate<LevelSegment>("Templates/Levels/Level01/" + each.segment));
+        segment->Initialize(level, each.segment);
+        segment->OnComplete.Add(this, [this] { ++completions; });
+        RunFor(1.5f);
+        // The hose's end is put straight onto the inlet, as a drag would leave it.
+        const auto end = segment->GetTransform()->Find("Network/Hose")->GetComponent<CorrugatedHose>()->FreeConnector();
+        const auto inlet = segment->GetTransform()->Find("Network/" + each.inlet + "/In/Connector");
+        end->GetTransform()->SetPosition(inlet->Position() + Vector3(0, 0, -6));
+        RunFor(0.1f);
+        EXPECT_TRUE(end->TryConnect()) << name;
+        RunFor(12);
+        EXPECT_EQ(completions, 1) << name;
+        EXPECT_EQ(segment->WasSegmentCompletedSuccessfully(), each.isWon) << name;
+        EXPECT_EQ(segment->IsPlumberFail(), !each.isWon) << name;
+        segment->DisposeSegment();
+        Destroy(segment->GetObject());
+        RunFrames(1);
+    }
 }
 
 }  // namespace
