@@ -69,6 +69,16 @@ TEST_F(CollectiblesTest, ACoinTouchedInItsGraceIsLeftAndLaterOneIsTakenOnce) {
     EXPECT_FALSE(Item("CoinB")->GetObject()->ActiveSelf()) << "it is gone after its flight";
 }
 
+TEST_F(CollectiblesTest, LiquidThatRunsOntoACoinPicksItUp) {
+    RunFor(1.1f);
+    const Ref<SceneObject> jet = Spawn(R"({"ParticleSystem": {
+        "loop": true, "rate": 60, "direction": [0, -1, 0], "speed": 6, "lifetime": 2, "size": 0.3,
+        "collision": {"layers": ["Default"], "report": true}}})");
+    jet->GetTransform()->SetPosition(Item("CoinA")->GetTransform()->Position() + Vector3(0, 3, 0));
+    RunFor(1);
+    EXPECT_EQ(collected, std::vector<Ref<LevelCollectible>>{Item("CoinA")});
+}
+
 TEST_F(CollectiblesTest, AResetInMidFlightPutsTheCoinBackForGood) {
     RunFor(1.1f);
     const Ref<LevelCoin> coin = Item("CoinA");
