@@ -24,6 +24,7 @@ public:
     bool IsFinal() const { return isFinal; }
     /// Gives a funnel that is not final the sources of one open pipe end, to pour its drops out of.
     void TransferWater(const std::vector<Ref<LiquidSource>>& outputs, Pipes::LiquidType converterType);
+    const Ref<FunnelParticlesHandler>& ParticlesHandler() const { return funnelParticlesHandler; }
 
 private:
     void OnCreated() override;
@@ -31,6 +32,7 @@ private:
     void BecomeFull(Pipes::LiquidType liquid);
     void BecomeEmpty();
     void BecomeNetworkSource();
+    void OnSegmentComplete();
 
     bool isFinal = true;
     Ref<Pipes::BaseConnector> initConnector;

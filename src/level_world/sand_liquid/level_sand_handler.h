@@ -1,16 +1,14 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/input/pointer_handlers.h"
+#include "framework/contracts/sound.h"
 #include "level_world/input_camera/ray_cast_provider.h"
 #include "level_world/sand_liquid/density_map.h"
 
 namespace Engine {
-class MeshRenderer;
 class ParticleSystem;
-}  // namespace Engine
-namespace Modules::General {
-class IAudioSourceWrapper;
 }
 
 namespace Drennick {
@@ -49,6 +47,11 @@ public:
     void CutInMap(Vector2 position, float radius);
     void DigUnderPointer(Vector2 screenPosition);
 
+    const DensityMap& Map() const { return map; }
+    /// In world units, whole cells.
+    Vector2 Size() const { return {width, height}; }
+    float CellSize() const { return cellSize; }
+
 private:
     void OnCreated() override;
     void OnDestroyed() override;
@@ -62,6 +65,7 @@ private:
     void PlayFeedback(Vector2 position);
     std::optional<Vector2> DigCentre(Vector2 screenPosition);
     bool IsObstacleOn(const Ray& ray);
+    void Regenerate();
 
     std::unique_ptr<MeshGenerator> meshGenerator;
     Ref<MeshRenderer> walls;
@@ -76,7 +80,7 @@ private:
     float volumeOffset = 0.4f;
     Ref<ParticleSystem> digVfx;
     float vfxPlayTime = 0;
-    std::shared_ptr<Modules::General::IAudioSourceWrapper> digSound;
+    Modules::General::SoundHandle digSound;
     bool canDig = true;
     bool playLoop = false;  ///< The touch is a drag.
     std::vector<std::string> digSounds{"digging_1", "digging_2", "digging_3", "digging_4", "digging_5"};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/tween/tween.h"
 
 namespace Drennick::Pipes {
 class LevelSegment;
@@ -24,21 +25,31 @@ public:
 
     /// Closes the share `speed` of the gap to the followed height.
     void Follow(float speed);
-    float GetWaterCenter();
-    float GetWaterAverage();
-    float GetWaterBottom();
-    float GetAverageOfBottomN();
+    // Heights of the followed drops; none while no drop is left to follow. Dead drops are forgotten, and drops that
+    // are switched off are passed over.
+    std::optional<float> GetWaterCenter();
+    std::optional<float> GetWaterAverage();
+    std::optional<float> GetWaterBottom();
+    /// Of the `particlesToFollow` lowest drops; it keeps the list sorted from the bottom up.
+    std::optional<float> GetAverageOfBottomN();
+
+    bool IsInRoom() const { return _isInRoom; }
+    LiquidCameraType CameraType() const { return _cameraType; }
+    float TargetY() const { return _targetY; }
 
 private:
     void OnStarted() override { Initialize(); }
     void OnFrame() override;
+    void OnDestroyed() override;
 
-    void StartOpeningPan();
+    void OnSegmentActivated();
+    void OnSegmentCompleted();
     void EndOpeningPan();
-    void StopFollowing();
     bool HasRange() const;
-    float FollowedHeight();
-    std::vector<float> SortedHeights();
+    void SetCameraHeight(float y);
+    std::optional<float> FollowedHeight();
+    /// The drops that can be followed now.
+    std::vector<Ref<Transform>> LiveParticles();
 
     float cameraMin = -Mathf::infinity;  ///< The camera's height in the room.
     float cameraMax = Mathf::infinity;   ///< The camera's height at the pool.
@@ -56,6 +67,9 @@ private:
     float _targetY = 0;
     Ref<Pipes::LevelSegment> _levelSegment;
     Ref<LiquidContainer> _liquidContainer;
+    Sequence _openingPan;
+    bool isInitialized = false;
+    bool hasPanEnded = false;
 
     AUTHORED_FIELDS(LiquidCameraController, Behaviour, cameraMin, cameraMax);
 };

@@ -36,6 +36,9 @@ public:
     /// Sprays out a drop that was caught elsewhere, without taking it over.
     void TransferParticle(const Ref<LiquidParticle>& particle);
     void SetConverterLiquid(Pipes::LiquidType value) { converterLiquid = value; }
+    bool IsEmitting() const { return isEmitting; }
+    /// The drops that it has made, alive or waiting to be reused.
+    const std::vector<Ref<LiquidParticle>>& Particles() const { return particles; }
 
 private:
     static constexpr int _interval = 10;  ///< It works in every so-manieth frame.
@@ -45,6 +48,7 @@ private:
     void OnPhysicsStep() override;
 
     void EmitOne();
+    Ref<Transform> Container();
     void Recycle(Ref<LiquidParticle> particle);
     Vector2 ViewportPosition() const;
 
