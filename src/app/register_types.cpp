@@ -19,7 +19,7 @@ void RegisterAllTypes(TypeRegistry& types) {
     Modules::Advertising::RegisterAdvertisingTypes(types);
     Modules::Analytics::RegisterAnalyticsTypes(types);
     Kestro::Services::RegisterGameServicesTypes(types);
-    // PENDING(flow): Kestro::Services::RegisterBootTypes(types);
+    Kestro::Services::RegisterBootTypes(types);
     Modules::UiKit::RegisterUiTypes(types);
     Drennick::Pipes::RegisterPuzzleTypes(types);
     Drennick::RegisterLevelWorldTypes(types);

@@ -2,11 +2,21 @@
 
 #include "level_world/characters/register_types.h"
 #include "level_world/helpers/gizmos.h"
+#include "level_world/input_camera/camera_follow.h"
+#include "level_world/input_camera/camera_shakes_container.h"
+#include "level_world/input_camera/camera_tweener.h"
 #include "level_world/input_camera/ignore_collisions.h"
 #include "level_world/input_camera/input_manager.h"
+#include "level_world/objects/coins_flight_controller.h"
 #include "level_world/objects/destroyable_object_data.h"
 #include "level_world/objects/explosion_influenced_object.h"
+#include "level_world/objects/finger_object_destroy_handler.h"
 #include "level_world/objects/fractures_handler.h"
+#include "level_world/objects/key_sound_controller.h"
+#include "level_world/objects/level_coin.h"
+#include "level_world/objects/level_key.h"
+#include "level_world/objects/level_object_destruction_handler.h"
+#include "level_world/objects/stars_handler.h"
 #include "level_world/sand_liquid/camera_liquid_render.h"
 #include "level_world/sand_liquid/funnel.h"
 #include "level_world/sand_liquid/funnel_particles_handler.h"
@@ -22,6 +32,14 @@ namespace Drennick {
 
 void RegisterLevelWorldTypes(TypeRegistry& types) {
     RegisterCharacterTypes(types);
+    types.Add<InputManager, CameraTweener, Kestro::HelperClasses::IgnoreCollisions, Utils::Draw_CubeGizmo>();
+    // The builder has a shakes container of the same name for its own scene; this one is only added by code.
+    types.Add<Cameras::CameraCombinedFollowDistantly>();
+    types.Add<DestroyableObjectData, ExplosionInfluencedObject, FracturesHandler, SandLevelsData>();
+    types.Add<LevelCollectible, LevelCoin, LevelKey, CoinsFlightController, StarsHandler, StarController,
+              Sounds::KeySoundController>();
+    types.Add<LevelObjectDestructionHandler, LevelObjectDestructionHandler::ShatteredObjectController,
+              FingerObjectDestroyHandler>();
     types.Add<InputManager, Kestro::HelperClasses::IgnoreCollisions, Utils::Draw_CubeGizmo>();
     types.Add<DestroyableObjectData, ExplosionInfluencedObject, FracturesHandler>();
     types.Add<SandLevelsData, LiquidData, LiquidCameraController, CameraLiquidRender, LevelSandHandler, LevelSandHole,

@@ -14,7 +14,7 @@ struct ContentTest : EngineTest {
         const std::string extension = file.extension();
         if (extension == ".svg" || extension == ".png") return Assets().Load<Texture>(path) != nullptr;
         if (extension == ".ogg") return Assets().Load<AudioClip>(path) != nullptr;
-        if (extension == ".glsl") return Assets().ReadFile(file).has_value();
+        if (extension == ".glsl" || extension == ".txt") return Assets().ReadFile(file).has_value();
         if (extension != ".json") return false;
         if (path.starts_with("Texts/")) return Assets().ReadJson(path)->IsMap();
         return Assets().Load<Asset>(path) || Instantiate(Assets().LoadTemplate(path), shelf);

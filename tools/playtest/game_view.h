@@ -9,10 +9,22 @@ struct GameView {
     std::optional<std::string> state;
     std::optional<std::string> screen;
     std::vector<std::string> popups;
-    std::optional<int> level;
-    std::optional<int> segment;
+    std::optional<int> level;        ///< The player's level number, while a level is loaded.
+    std::optional<int> segment;      ///< From 1, while the level has a segment in play.
+    std::optional<int> playerLevel;  ///< The level that the player is on, once the game has booted.
+    std::string segmentPath;         ///< Of the segment's template.
+    bool isSegmentActive = false;
 };
 
 GameView ViewGame();
+
+/// A piece of the segment in play that a touch would reach now, and where on the screen (engine pixels, y up).
+struct PlayTarget {
+    Ref<SceneObject> object;
+    Vector2 position;
+};
+
+/// Hose ends and connectors that are on the screen with nothing above them.
+std::vector<PlayTarget> PlayTargets();
 
 }  // namespace Playtest

@@ -1,11 +1,13 @@
 #include "playtest/runner.h"
 
+#include <fstream>
 #include <istream>
 
 #include "platform/journal.h"
 #include "platform/phone.h"
 #include "playtest/game_view.h"
 #include "playtest/monkey.h"
+#include "playtest/patience.h"
 #include "playtest/stage.h"
 #include "playtest/targets.h"
 
@@ -14,6 +16,7 @@ namespace Playtest {
 namespace {
 
 constexpr double defaultDragTime = 0.5;
+constexpr std::array recordedVerbs = {"wait", "until", "tap", "press", "move", "release", "drag"};
 
 void Print(const DataValue& line) {
     fmt::print("{}\n", line.Dump());
@@ -28,7 +31,7 @@ void SetOnline(bool isOnline) {
 }  // namespace
 
 Runner::Runner(const App::Options& options)
-    : game(options), player(surface, options.draw), monkeyChance(~options.seed) {
+    : content(options.content), game(options), player(surface, options.draw), monkeyChance(~options.seed) {
     const std::optional<DateTime> launchTime = DateTime::ParseIso(options.clock);
     if (!launchTime) throw ArgumentError("--clock: expected YYYY-MM-DDTHH:MM:SS, not \"" + options.clock + "\"");
     Slot<WallClock>().Set(*launchTime);
@@ -46,6 +49,9 @@ std::map<std::string, Runner::Verb> Runner::MakeVerbs() {
         {"move", {1, 2, [=, this](C c) { player.Move(place(c, 0), c.Seconds(1)); }}},
         {"release", {0, 0, [this](C) { player.Release(); }}},
         {"drag", {2, 3, [=, this](C c) { player.Drag(place(c, 0), place(c, 1), c.Seconds(2, defaultDragTime)); }}},
+        {"solve", {0, 0, [this](C) { PlayRecorded("solve"); }}},
+        {"botch", {0, 0, [this](C) { PlayRecorded("botch"); }}},
+        {"play", {1, 1, [this](C c) { Play(c); }}},
         {"monkey", {1, 1, [this](C c) { PlayLikeAMonkey(player, monkeyChance, c.Seconds(0)); }}},
         {"background", {0, 0, [this](C) { player.SetInBackground(true); }}},
         {"foreground", {0, 0, [this](C) { player.SetInBackground(false); }}},
@@ -97,10 +103,39 @@ void Runner::Show(const Command& command) {
 
 void Runner::Until(const std::string& kind, const std::string& name) {
     if (kind == "screen") return player.Until([&] { return ViewGame().screen == name; });
+    if (kind == "state") return player.Until([&] { return ViewGame().state == name; });
     if (kind == "popup") return player.Until([&] { return std::ranges::count(ViewGame().popups, name) > 0; });
     if (kind == "target") return player.Until([&] { return FindTarget(name).has_value(); });
     if (kind == "event") return player.Until([&] { return ConsumeEvent(name); });
-    throw ScriptError("expected screen, popup, event or target");
+    throw ScriptError("expected state, screen, popup, event or target");
+}
+
+void Runner::PlayRecorded(const std::string& kind) {
+    const std::string segment = ViewGame().segmentPath;
+    constexpr std::string_view templates = "Templates/";
+    if (!segment.starts_with(templates)) throw ScriptError("no segment is in play");
+    const std::string file = "Solutions/" + segment.substr(templates.size()) + "." + kind + ".txt";
+    std::ifstream touches(content / file);
+    if (!touches) throw ScriptError("there is no " + file);
+
+    std::string line;
+    for (int lineNumber = 1; std::getline(touches, line); ++lineNumber) {
+        const std::optional<Command> command = Command::Parse(line);
+        if (!command) continue;
+        if (std::ranges::count(recordedVerbs, command->Name()) == 0)
+            throw ScriptError(fmt::format("{} line {}: only touches and waits can be recorded", file, lineNumber));
+        try {
+            Execute(*command);
+        } catch (const ScriptError& error) {
+            throw ScriptError(fmt::format("{} line {}: {}", file, lineNumber, error.what()));
+        }
+    }
+}
+
+void Runner::Play(const Command& command) {
+    const double levels = command.Number(0);
+    if (levels < 0 || levels != std::floor(levels)) throw ScriptError("expected a whole number of levels");
+    PlayPatiently(player, static_cast<int>(levels), [this] { PlayRecorded("solve"); });
 }
 
 bool Runner::ConsumeEvent(const std::string& name) {

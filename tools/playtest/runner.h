@@ -25,8 +25,12 @@ private:
     void Execute(const Command& command);
     void Show(const Command& command);
     void Until(const std::string& kind, const std::string& name);
+    void Play(const Command& command);
+    /// Plays the touches recorded for the segment in play: "solve" or "botch".
+    void PlayRecorded(const std::string& kind);
     bool ConsumeEvent(const std::string& name);
 
+    std::filesystem::path content;
     std::optional<Platform::GlSurface> surface;
     App::Game game;
     Player player;

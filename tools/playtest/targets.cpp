@@ -29,6 +29,7 @@ Vector2 ScreenPositionOf(const SceneObject& object) {
 std::vector<Target> Targets() {
     std::vector<Target> targets;
     for (const PointerTarget& target : ReachableTargets()) targets.push_back({target.object->Path(), target.position});
+    for (const PlayTarget& target : PlayTargets()) targets.push_back({target.object->Path(), target.position});
     return targets;
 }
 

@@ -30,6 +30,7 @@ void InGameScreenButtons::Initialize(const Ref<InGameScreen>& screen, std::share
 
 void InGameScreenButtons::CheatNextLevel() {
     Log::Info("NEXT LEVEL");
+    if (!Flow::ActiveSegment()) return;
     _screen->OnSegmentEnded(SegmentFinishInfo(SegmentResult::Complete), Flow::ActiveSegment());
 }
 

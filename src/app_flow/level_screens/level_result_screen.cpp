@@ -123,7 +123,9 @@ void LevelResultScreen::SetStars() {
     }
     coinsRewardedButton->SetInteractable(!hasCollected);
     sequence.OnComplete([this] {
-        Tween::Fade(this, coinsRewardButtonGroup, 1, buttonShowHideDelay).OnComplete([this] { ShowNoThanks(); });
+        Tween::Fade(this, coinsRewardButtonGroup, 1, std::clamp(buttonShowHideDelay, 0.0f, 1.0f)).OnComplete([this] {
+            ShowNoThanks();
+        });
         ShowNoThanks();
     });
 }

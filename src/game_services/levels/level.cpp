@@ -98,7 +98,7 @@ void Level::CompleteSegment() {
     Events().FinishSegment(info);
     completeTween = Tween::DelayedCall(this, delay, [this, info] {
                         completeTween = {};
-                        ActiveGameScreen()->OnSegmentEnded(info, activeSegment);
+                        if (const auto screen = ActiveGameScreen()) screen->OnSegmentEnded(info, activeSegment);
                     }).SetId(DelayCompleteTweenId);
 }
 

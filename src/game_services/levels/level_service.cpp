@@ -53,7 +53,9 @@ void LevelService::UpdateLevelGroupData() {
 void LevelService::CacheGroup(int groupIndex) {
     currentGroupIndex = groupIndex;
     const auto& group = Groups()[static_cast<std::size_t>(groupIndex)];
-    groupCache = {group, randomLevelsSequenceInGroup ? General::ArrayExtension::RandomObjects(group->Levels(), CountOf(group)) : group->Levels()};
+    groupCache = {group, randomLevelsSequenceInGroup
+                             ? General::ArrayExtension::RandomObjects(group->Levels(), CountOf(group))
+                             : group->Levels()};
 }
 
 TaskOf<Ref<Drennick::Pipes::LevelSegmentBase>> LevelService::LoadLevelAsync() {

@@ -6,6 +6,7 @@
 #include "game_services/data/data_hub.h"
 #include "game_services/services_hub.h"
 #include "game_services/themes/themes_data.h"
+#include "puzzle/valves_pins/blink_tweener.h"
 
 namespace Kestro::Services {
 
@@ -100,8 +101,9 @@ void ThemeInfluencedObject::StylePipe() {
 }
 
 void ThemeInfluencedObject::StyleValve() {
-    // PENDING: if (const auto blink = GetComponentInParent<BlinkTweener>()) return
-    // blink->SetPropertyColor(info->pipeShadowColor, PipeShadowColorId);
+    if (const auto blink = GetComponentInParent<Drennick::Pipes::BlinkTweener>()) {
+        return blink->SetPropertyColor(info->pipeShadowColor, PipeShadowColorId);
+    }
     StyleShadow();
 }
 

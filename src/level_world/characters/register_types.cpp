@@ -28,7 +28,8 @@ void RegisterCharacterTypes(TypeRegistry& types) {
     types.Add<MetaCharactersController, Upgrade::PipeSkinController, PetsData>();
     types.Add<AnimationBool, MasksHandler, Spinner>();
     // PENDING(hoses, sand): types.Add<Pet>();
-    // PENDING(flow, sand): types.Add<MenuProgressLevelItem, Kestro::Services::Lobby>();
+    types.Add<MenuProgressLevelItem>();
+    // PENDING(flow, sand): types.Add<Kestro::Services::Lobby>();
 }
 
 }  // namespace Drennick

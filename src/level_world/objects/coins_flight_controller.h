@@ -17,7 +17,9 @@ public:
 
 private:
     void OnDestroyed() override;
+    void EndFlight();
     Ref<Transform> CreateCoin(int index, Vector3 position);
+    void DestroyCoins();
 
     Ref<Transform> targetRoot;
     Ref<SceneObject> coinTemplate;
@@ -28,6 +30,7 @@ private:
     float scaleTime = 0;
     int flyingCoinsCount = 7;
     float movementRandomSide = 0;  ///< The largest offset of the burst on each axis.
+    std::vector<Ref<Transform>> coins;
 
     AUTHORED_FIELDS(CoinsFlightController, Behaviour, targetRoot, coinTemplate, flightOutCure, flightOutTime,
                     flightCurve, flightTime, scaleTime, flyingCoinsCount, movementRandomSide);

@@ -11,7 +11,8 @@ class IUiManager;
 }
 namespace Kestro::Gui {
 class InGameFakeCounter;
-}
+class InGameScreen;
+}  // namespace Kestro::Gui
 
 namespace Drennick {
 
@@ -39,6 +40,8 @@ public:
 protected:
     void OnCreated() override;
     virtual void StartIdleAnimation();
+    /// The HUD, while it shows.
+    Ref<Kestro::Gui::InGameScreen> ActiveGameScreen() const;
 
     bool isCollected = true;  ///< Also while it waits after a reset.
     Ref<Modules::UiKit::IUiManager> uiManager;

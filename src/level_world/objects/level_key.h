@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/particles/particle_system.h"
 #include "level_world/objects/level_collectible.h"
 
 namespace Engine {

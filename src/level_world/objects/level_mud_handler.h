@@ -11,7 +11,9 @@ namespace Drennick {
 /// Groups a segment's mud into patches that block connectors, or removes it when mud is turned off.
 class LevelMudHandler : public Object {
 public:
+    /// Reads the game's gameplay settings for whether mud is on.
     explicit LevelMudHandler(const Ref<Transform>& segment);
+    LevelMudHandler(const Ref<Transform>& segment, bool isMudTurnedOn);
 
     void Reset();
 

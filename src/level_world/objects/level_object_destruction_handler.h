@@ -5,6 +5,10 @@
 #include "engine/physics/listeners.h"
 #include "engine/tween/tween.h"
 
+namespace Kestro::Services {
+class IVibrationService;
+}
+
 namespace Drennick {
 
 enum class ObjectType { None, Mud, Bottle, Chicken, Duck };
@@ -75,6 +79,7 @@ private:
     float impulseMultiplier = 1;
     bool isBroken = false;
     Ref<Collider2D> objectCollider;
+    Ref<Kestro::Services::IVibrationService> vibration;
     std::vector<Ref<ShatteredObjectController>> shatteredObjects;
     bool isLockedForCollision = false;
 

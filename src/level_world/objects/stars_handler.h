@@ -41,6 +41,7 @@ private:
     Ref<RectTransform> starsRoot;  ///< It carries a canvas group.
     std::vector<Ref<StarController>> stars;
     int lastStarsCount = 0;
+    std::optional<Vector3> restScale;  ///< Of the root, taken before its first bounce.
 
     AUTHORED_FIELDS(StarsHandler, Behaviour, starsRoot, stars);
 };

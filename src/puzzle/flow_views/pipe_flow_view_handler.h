@@ -31,8 +31,8 @@ private:
     AUTHORED_FIELDS(PipeWaveSettings, Asset, gradientTex, speed, frequency);
 };
 
-/// Reveals the liquid of a rigid pipe along a mask. It writes to its renderer's property block, so pipes share a
-/// material.
+/// Reveals the liquid of a rigid pipe along a mask chosen by the way it came in. It writes to its renderer's property
+/// block, so pipes share a material.
 class PipeFlowViewHandler : public BaseFlowViewHandler {
 public:
     void Initialize() override;
@@ -46,10 +46,11 @@ public:
     void KillPipeTween(bool shouldComplete);
 
 private:
-    PipeMaskInfo MaskOf(const Ref<BaseConnector>& connector) const;
-    void Sweep(const PipeMaskInfo& mask, bool isFilling, float duration);
+    /// The first entry that lists `connector`; warns when there is none.
+    const PipeMaskInfo* MaskOf(const Ref<BaseConnector>& connector) const;
+    /// "_CutOff" from 0 to its end over `duration`.
+    void Sweep(float duration);
     void StopEffects();
-    PropertyBlock& Block() const { return pipeCoreRenderer->Properties(); }
 
     std::vector<PipeMaskInfo> pipesInfos;
     Ref<MeshRenderer> pipeCoreRenderer;

@@ -17,6 +17,7 @@ public:
     /// Lets the running beat play to its end.
     void Finish() { sequence.OnComplete(nullptr); }
     void Kill() { sequence.Kill(); }
+    bool IsRunning() const { return sequence.IsActive(); }
 
 private:
     Sequence sequence;

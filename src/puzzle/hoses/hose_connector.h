@@ -73,7 +73,7 @@ private:
     void OnOverlapEnd(Collider& other) override;
 
     void JoinTouchingConnectors();
-    void CompleteConnection(const Ref<HoseConnector>& target, std::optional<LiquidType> effect);
+    void CompleteConnection(const Ref<HoseConnector>& target, bool isAnimated);
     std::optional<LiquidType> ConnectEffectWith(const Ref<HoseConnector>& target) const;
     void PlayConnectEffect(LiquidType liquid);
     void ReleaseTarget();

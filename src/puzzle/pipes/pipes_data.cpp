@@ -1,7 +1,9 @@
 #include "puzzle/pipes/pipes_data.h"
 
-namespace Drennick::Pipes {
 namespace {
+
+using Drennick::Pipes::LiquidColorSettings;
+using Drennick::Pipes::LiquidType;
 
 void WarnOfMissing(std::string_view what, LiquidType liquid) {
     Log::Warning(fmt::format("<color=red>No {} for this Liquid </color>{}", what, EnumName(liquid)));
@@ -28,5 +30,3 @@ std::shared_ptr<Sprite> PipesData::GetLiquidSpriteByType(LiquidType liquid) cons
     if (!liquidsImages.Contains(liquid)) WarnOfMissing("icon", liquid);
     return liquidsImages.GetOr(liquid);
 }
-
-}  // namespace Drennick::Pipes

@@ -16,9 +16,14 @@ struct LiquidColorSettings {
     AUTHORED_RECORD(LiquidColorSettings, borderColor, hasMultipleColors, coreColor, coreColors);
 };
 
+}  // namespace Drennick::Pipes
+
 /// How fast liquids run, and how they look.
 class PipesData : public Asset {
 public:
+    using LiquidType = Drennick::Pipes::LiquidType;
+    using LiquidColorSettings = Drennick::Pipes::LiquidColorSettings;
+
     /// Flow units a second.
     float WaterSpeed() const { return waterSpeed; }
     const std::vector<float>& StartColorValues() const { return startColorValues; }
@@ -48,5 +53,3 @@ private:
     AUTHORED_FIELDS(PipesData, Asset, waterSpeed, liquidPipeColor, converterLiquidEffectColor, keyPipeLiquidEffectColor,
                     startColorValues, endColorValues, effect, effectOffset, liquidsImages, finalLabels);
 };
-
-}  // namespace Drennick::Pipes

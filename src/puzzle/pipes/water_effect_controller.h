@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/tween.h"
+#include "framework/contracts/sound.h"
 #include "puzzle/pipes/pipe.h"
 #include "puzzle/pipes/priority_queue.h"
 
@@ -45,8 +46,11 @@ private:
     void GetInActiveConnectors(const Ref<BaseConnector>& from);
     void CheckPipes(const Ref<Pipe>& start, bool toRemove);
     void VisitPipe(const PipeInfo& info, const Ref<Pipe>& start, bool toRemove);
-    void SchedulePipeAnimation(const PipeInfo& info, const Ref<Pipe>& start, LiquidType liquid, bool toRemove);
-    void VisitConnector(const Ref<BaseConnector>& connector, const Ref<Pipe>& pipe, float delay, bool toRemove);
+    float KeyOf(const PipeInfo& info, bool toRemove) const;
+    void SchedulePipeAnimation(const PipeInfo& info, const Ref<BaseConnector>& entry, const Ref<Pipe>& start,
+                               LiquidType liquid, bool toRemove);
+    void VisitConnector(const Ref<BaseConnector>& connector, const Ref<Pipe>& pipe, LiquidType liquid, float delay,
+                        bool toRemove);
     void TryCreatePipeWaterEffect(const Ref<BaseConnector>& entry, const Ref<Pipe>& pipe, LiquidType liquid,
                                   bool toRemove);
 
@@ -62,7 +66,7 @@ private:
     void CreateWaterEffect(const Ref<BaseConnector>& connector);
     void StartEmitters(const Ref<SceneObject>& effect, const Ref<BaseConnector>& connector, const Ref<Pipe>& pipe);
     void TryRemoveWater(const Ref<BaseConnector>& connector);
-    void DestroyConnectorEffect(const Ref<BaseConnector>& connector);
+    void DestroyConnectorEffect(const Ref<SceneObject>& effect);
     void ForgetActiveLiquid(LiquidType liquid);
     void TryPlayLiquidSound();
 
@@ -70,7 +74,7 @@ private:
     OrderedMap<Ref<BaseConnector>, Ref<SceneObject>> waterEffects;
     OrderedMap<Ref<BaseConnector>, LiquidType> connectorsLiquidsTypes;
     LiquidList activeLiquidTypes;  ///< The last one chooses the sound.
-    Ref<Object> waterSoundWrapper;
+    Modules::General::SoundHandle waterSoundWrapper;
     PipeList pipes;
     std::vector<Ref<BaseConnector>> cachedConnectors;  ///< The open connectors that the last fill reached.
     PipeList cachedPipes;                              ///< Queued in the current walk.
@@ -85,6 +89,7 @@ private:
     bool isAllConnectorsRequire = false;
     bool isRoomlessLevel = false;
     bool werePipesInitializedWithLiquids = false;
+    Tween delayedCall;  ///< The latest check of a target.
 
     AUTHORED_FIELDS(WaterEffectController, Behaviour);
 };

@@ -11,6 +11,7 @@ class SandTutorial;
 
 namespace Drennick::Pipes {
 
+enum class LevelContentType;
 class PipesController;
 class TutorialController;
 class WaterEffectController;
@@ -38,9 +39,16 @@ public:
     std::optional<Vector3> ZoomTargetPosition(std::optional<float>& orthoSize);
 
 private:
+    /// Chosen by the level's kind; it spawns the characters and starts the segment.
     void CreateResultsController();
+    /// None for a kind whose rooms nothing stages.
+    std::shared_ptr<BaseLevelController> ControllerOfKind(LevelContentType kind);
+    template <class Controller>
+    std::shared_ptr<BaseLevelController> MakeController();
     void OnFinalPipeConnected(Ref<BaseConnector> connector);
     void BreakPumpsAt(const Ref<BaseConnector>& connector);
+    std::optional<Vector3> PumpZoomTarget(std::optional<float>& orthoSize);
+    std::optional<Vector3> RoomZoomTarget(std::optional<float>& orthoSize);
 
     // See level_segment_pet.cpp.
     bool ShouldShowPet() const;

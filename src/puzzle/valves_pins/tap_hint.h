@@ -19,6 +19,7 @@ public:
     void RemoveCaption();
 
 private:
+    void Beat(const Owner& owner, Vector3 swollen, float duration);
     void ShowCaption(const std::string& textKey, float bounceTime);
 
     Ref<SceneObject> hand;

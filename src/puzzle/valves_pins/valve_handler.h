@@ -43,7 +43,7 @@ private:
     Ref<SceneObject> rightArrow;
     Ref<SceneObject> tapHand;
     Ref<Pipe> pipeUnder;
-    float rotateTime = 0;
+    float rotateTime = 0.35f;  ///< Until the levels data gives it.
     Vector3 initRotation{0};
     TapHint hint;
     float duration = 0.5f;  ///< Of half a beat of the hint.

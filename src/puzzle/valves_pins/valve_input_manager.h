@@ -13,12 +13,17 @@ public:
     ValveInputManager();
     void Deinitialize();
 
+    /// The turn of a swipe from `press` to `position` around a valve at `valve`, as the z of the cross product of the
+    /// press's offset from the valve and the swipe; nothing when those differ by less than `minDistance`.
+    static std::optional<Vector3> SwipeAround(Vector2 valve, Vector2 press, Vector2 position, float minDistance);
+
 private:
-    static constexpr float minSwipeDistance = 300;  ///< In screen pixels.
+    static constexpr float minSwipeDistance = 300;  ///< In pixels of a screen 1920 tall.
 
     void Input_OnPointerDown(const PointerEvent& event);
     /// Hears every move of a drag.
     void Input_OnDragEnd(const PointerEvent& event);
+    Ref<ValveHandler> FindValve2D(const Ray& ray);
 
     Ref<ValveHandler> currentValveHander;
     ::HelperClasses::RayCastProvider hitTestProvider{100};

@@ -19,13 +19,14 @@ public:
     /// The hose takes the rope's material when it is created.
     int ExecutionOrder() const override { return -1; }
 
+    /// The curve of the last frame, with one point for each of `SplinePrecission`.
     const Line& SplinePoints() const { return splinePoints; }
     float SplineLength() const { return splineLength; }
     float CurrentZPos() const { return currentZPos; }
     void SetCurrentZPos(float value) { currentZPos = value; }
-    /// This hose's own copy.
+    /// This hose's own copy, made when the rope is created.
     const std::shared_ptr<Material>& GetMaterial() const { return material; }
-    /// Only the first callback is kept.
+    /// Places the resting free end at the hose's depth. Only the first callback is kept.
     void SetFreeConnectorPlacement(Callback<float> placement);
     /// Gives the hose the depth of its place among the segment's hoses, 0 being in front.
     void UpdateZPos(int hoseIndex);
@@ -46,13 +47,15 @@ private:
 
     void OnCreated() override;
     void OnPhysicsStep() override;
-    void OnFrame() override;
+    void OnLateFrame() override;
 
     void CreateNodes();
     void CreateTube();
+    void CreateColliders();
     void FitStartHandle(float depth);
     void ArrangeNodes();
     void ArrangeMiddle();
+    void UpdateSpline();
     void UpdateMaterial();
     void UpdateColliders();
     Vector3 OffsetOf(const Ref<Transform>& point) const;

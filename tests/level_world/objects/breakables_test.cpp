@@ -1,0 +1,168 @@
+#include "app/register_types.h"
+#include "engine/physics/2d/physics_2d.h"
+#include "engine/ui/input/input.h"
+#include "level_world/objects/level_mud_handler.h"
+#include "level_world/objects/level_object_destruction_handler.h"
+#include "platform/phone.h"
+#include "puzzle/pipes/base_connector.h"
+#include "support/engine_test.h"
+
+namespace Drennick {
+namespace {
+
+struct BreakablesTest : EngineTest {
+    BreakablesTest() { App::RegisterAllTypes(Types()); }
+
+    Ref<LevelObjectDestructionHandler> SpawnBreakable(const std::string& path, Vector3 position = Vector3(0)) {
+        const Ref<SceneObject> object = Spawn(fmt::format(R"({{"include": "{}"}})", path));
+        object->GetTransform()->SetPosition(position);
+        const auto handler = object->GetComponent<LevelObjectDestructionHandler>();
+        handler->OnDestroyed.Add(this, [this](Ref<LevelObjectDestructionHandler>) { ++breaks; });
+        return handler;
+    }
+
+    /// A ball in weightless flight towards the side of a bottle that stands at `height`.
+    void Throw(float speed, float height = 0) {
+        const Ref<SceneObject> ball =
+            Spawn(R"({"Rigidbody2D": {"gravityScale": 0}, "CircleCollider2D": {"radius": 0.3}})");
+        ball->GetTransform()->SetPosition({-3, height + 2, 0});
+        ball->GetComponent<Rigidbody2D>()->SetVelocity({speed, 0});
+    }
+
+    static bool IsShattered(const Ref<LevelObjectDestructionHandler>& handler) {
+        const Ref<Transform> root = handler->GetTransform();
+        return root->Find("Shards")->GetObject()->ActiveSelf() && !root->Find("Intact")->GetObject()->ActiveSelf();
+    }
+
+    int breaks = 0;
+};
+
+TEST_F(BreakablesTest, ABottleShattersOnAHitAsHardAsItsLimit) {
+    struct Case {
+        float speed;
+        bool breaks;
+    };
+    float height = 0;
+    for (const Case& c : {Case{5.99f, false}, Case{6, true}}) {
+        breaks = 0;
+        const auto bottle = SpawnBreakable("Templates/Puzzle/Breakables/Bottle", {0, height, 0});
+        Throw(c.speed, height);
+        height += 10;
+        RunFor(1);
+        EXPECT_EQ(IsShattered(bottle), c.breaks) << c.speed;
+        EXPECT_EQ(breaks, c.breaks ? 1 : 0) << c.speed;
+        EXPECT_EQ(bottle->GetComponent<Collider2D>()->Enabled(), !c.breaks) << c.speed;
+    }
+}
+
+TEST_F(BreakablesTest, ABrokenBottleIgnoresHitsUntilItsResetAndThenBreaksAgain) {
+    const auto bottle = SpawnBreakable("Templates/Puzzle/Breakables/Bottle");
+    const Ref<Transform> base = bottle->GetTransform()->Find("Shards/Base");
+    const Vector3 home = base->LocalPosition();
+    bottle->DestroyObject();
+    bottle->DestroyObject();
+    RunFor(1.5f);
+    EXPECT_EQ(breaks, 1);
+    EXPECT_NE(base->LocalPosition(), home) << "the shards fall";
+    EXPECT_LT(base->LocalScale().x, 1) << "and shrink away";
+
+    bottle->Reset();
+    EXPECT_FALSE(IsShattered(bottle));
+    EXPECT_EQ(base->LocalPosition(), home);
+    EXPECT_EQ(base->LocalScale(), Vector3(1));
+    Throw(8);
+    RunFor(1);
+    EXPECT_TRUE(IsShattered(bottle));
+    EXPECT_EQ(breaks, 2);
+}
+
+TEST_F(BreakablesTest, BreakingFromCodePushesEveryPieceUpSilently) {
+    const auto bottle = SpawnBreakable("Templates/Puzzle/Breakables/Bottle");
+    const Ref<SceneObject> toy = Spawn(R"({"include": "Templates/Puzzle/Breakables/Duck",
+        "LevelObjectDestructionHandler": {"impulseMultiplier": 2}})");
+    toy->GetComponent<LevelObjectDestructionHandler>()->Break();
+    const auto body = toy->GetTransform()->Find("Tumble/Toy")->GetComponent<Rigidbody2D>();
+    EXPECT_FLOAT_EQ(body->Velocity().y, 4) << "an impulse of 4 times the mass";
+    bottle->SetIsLockedForCollision(true);
+    bottle->Break();
+    EXPECT_TRUE(IsShattered(bottle)) << "even while locked";
+    EXPECT_EQ(breaks, 0);
+}
+
+TEST_F(BreakablesTest, TheSpaceKeyBreaksThingsOnlyInADebugBuild) {
+    for (const bool debug : {false, true}) {
+        Platform::Phone::Get().SetDebugBuild(debug);
+        const auto bottle = SpawnBreakable("Templates/Puzzle/Breakables/Bottle", {0, debug ? 10.0f : 0.0f, 0});
+        Input::FeedKey(KeyCode::Space, true);
+        RunFrames(2);
+        Input::FeedKey(KeyCode::Space, false);
+        RunFrames(1);
+        EXPECT_EQ(IsShattered(bottle), debug) << debug;
+    }
+    Platform::Phone::Get().SetDebugBuild(false);
+}
+
+/// A pipe whose connector two pieces of mud cover, and a third piece far from both.
+struct MudTest : BreakablesTest {
+    MudTest() {
+        segment = Spawn(R"({"children": {
+            "Pipe": {"position": [0, 0], "BoxCollider2D": {"size": [1, 3]}, "children": {
+                "Connector": {"position": [0, 1.5]},
+                "Border": {"position": [0, 1.5], "layer": "MudBorder", "CircleCollider2D": {"isTrigger": true, "radius": 0.8}}
+            }},
+            "MudA": {"include": "Templates/Puzzle/Breakables/Mud", "FingerObjectDestroyHandler": null, "position": [-1.5, 1.5]},
+            "MudB": {"include": "Templates/Puzzle/Breakables/Mud", "FingerObjectDestroyHandler": null, "position": [1.5, 2]},
+            "MudFar": {"include": "Templates/Puzzle/Breakables/Mud", "FingerObjectDestroyHandler": null, "position": [12, 12]}
+        }})");
+        connector = segment->GetTransform()->Find("Pipe/Connector")->GetObject()->AddComponent<Pipes::BaseConnector>();
+    }
+
+    Ref<LevelObjectDestructionHandler> Piece(const std::string& name) const {
+        return segment->GetTransform()->Find(name)->GetComponent<LevelObjectDestructionHandler>();
+    }
+
+    Ref<SceneObject> segment;
+    Ref<Pipes::BaseConnector> connector;
+};
+
+TEST_F(MudTest, MudBlocksAConnectorUntilEveryPieceOnItIsBroken) {
+    const LevelMudHandler mud(segment->GetTransform(), true);
+    EXPECT_TRUE(connector->IsBlockedByObject());
+    Piece("MudA")->DestroyObject();
+    RunFor(0.5f);
+    EXPECT_FALSE(Piece("MudA")->GetTransform()->Find("Clumps")->GetObject()->ActiveSelf())
+        << "nothing breaks mud in its first second";
+
+    RunFor(0.6f);
+    Piece("MudA")->DestroyObject();
+    EXPECT_TRUE(connector->IsBlockedByObject()) << "the other piece still covers it";
+    Piece("MudFar")->DestroyObject();
+    EXPECT_TRUE(connector->IsBlockedByObject());
+    Piece("MudB")->DestroyObject();
+    EXPECT_FALSE(connector->IsBlockedByObject());
+}
+
+TEST_F(MudTest, AResetCoversTheConnectorAgainAndLocksTheMudForASecond) {
+    LevelMudHandler mud(segment->GetTransform(), true);
+    RunFor(1.1f);
+    for (const char* name : {"MudA", "MudB"}) Piece(name)->DestroyObject();
+    ASSERT_FALSE(connector->IsBlockedByObject());
+
+    for (const char* name : {"MudA", "MudB", "MudFar"}) Piece(name)->Reset();
+    mud.Reset();
+    EXPECT_TRUE(connector->IsBlockedByObject());
+    EXPECT_TRUE(Piece("MudA")->IsLockedForCollision());
+    RunFor(1.1f);
+    EXPECT_FALSE(Piece("MudA")->IsLockedForCollision());
+}
+
+TEST_F(MudTest, MudTurnedOffIsGoneAtTheStart) {
+    const LevelMudHandler mud(segment->GetTransform(), false);
+    RunFrames(1);
+    EXPECT_FALSE(segment->GetTransform()->Find("MudA"));
+    EXPECT_FALSE(segment->GetTransform()->Find("MudFar"));
+    EXPECT_FALSE(connector->IsBlockedByObject());
+}
+
+}  // namespace
+}  // namespace Drennick

@@ -1,0 +1,72 @@
+#include "playtest/patience.h"
+
+#include "playtest/command.h"
+#include "playtest/game_view.h"
+#include "playtest/targets.h"
+
+namespace Playtest {
+
+namespace {
+
+/// How long a level may take before the player gives up, in game seconds.
+constexpr double giveUpAfter = 600;
+/// How long a button has to stay before it is taken, so that its screen has settled.
+constexpr double settleTime = 0.8;
+
+/// What a patient player taps, best first. A video's skip and the menu's play button are not among them.
+constexpr std::array takenButtons = {"ConsentPopup/AcceptButton",
+                                     "TestAd/CloseButton",
+                                     "ContinueButton",
+                                     "ClaimButton",
+                                     "CollectButton",
+                                     "FreeButton",
+                                     "NoThanksButton",
+                                     "OkButton",
+                                     "CloseButton"};
+
+bool IsInPlay(const GameView& view) {
+    return view.state == "gameplay" && view.screen == "Ingame" && view.isSegmentActive && view.popups.empty();
+}
+
+std::optional<std::string> ButtonToTake(bool wantsToPlay) {
+    for (const char* name : takenButtons) {
+        if (FindTarget(name)) return name;
+    }
+    if (wantsToPlay && FindTarget("PlayButton")) return "PlayButton";
+    return std::nullopt;
+}
+
+}  // namespace
+
+void PlayPatiently(Player& player, int levels, const std::function<void()>& solve) {
+    std::optional<int> goal;
+    std::optional<int> lastLevel;
+    std::string solvedSegment;
+    for (int sinceProgress = Time::FrameCount(); (Time::FrameCount() - sinceProgress) / 60.0 < giveUpAfter;) {
+        const GameView view = ViewGame();
+        if (!goal && view.playerLevel) goal = *view.playerLevel + levels;
+        if (view.playerLevel != lastLevel) sinceProgress = Time::FrameCount();
+        lastLevel = view.playerLevel;
+        const bool hasWon = goal && view.playerLevel >= goal;
+        if (levels == 0 && IsInPlay(view)) return;
+        if (levels > 0 && hasWon && view.screen == "Main" && view.popups.empty()) return;
+
+        // A segment restarted after a loss is a new one, with the same path.
+        const std::string segment = view.segmentPath + "#" + std::to_string(view.segment.value_or(0));
+        if (IsInPlay(view) && segment != solvedSegment) {
+            solvedSegment = segment;
+            solve();
+            continue;
+        }
+        if (!IsInPlay(view)) solvedSegment.clear();
+        if (const std::optional<std::string> button = ButtonToTake(!hasWon)) {
+            player.Wait(settleTime);
+            if (const std::optional<Target> target = FindTarget(*button)) player.Tap(target->position);
+            continue;
+        }
+        player.Step();
+    }
+    throw ScriptError(fmt::format("no level was won within {} seconds", giveUpAfter));
+}
+
+}  // namespace Playtest
