@@ -5,7 +5,6 @@
 #include "level_world/sand_liquid/level_sand_handler.h"
 #include "level_world/sand_liquid/liquid_container.h"
 #include "level_world/sand_liquid/sand_levels_data.h"
-#include "puzzle/puzzle_services.h"
 #include "puzzle/segments/level_segment.h"
 
 namespace Drennick {
