@@ -43,7 +43,7 @@ void AddServices(Ioc::ServiceContainer& container) {
     container.AddSingletonService<EngineTimeService, ITimeService>();
     container.AddSingletonService<CustomPlayerPrefsService, IPrefsService>();
     Add<VibrationService, IVibrationService, IPrefsService>(container);
-    // PENDING: Add<Drennick::InputService, Drennick::IInputService>(container);
+    Add<Drennick::InputService, Drennick::IInputService>(container);
     Add<PlayerDataServiceImpl, IPlayerDataService, IPrefsService, IGameEventService>(container);
     Add<LevelService, LevelService, IPlayerDataService>(container);
     Add<CurrencyServiceImpl, ICurrencyService, IPrefsService, IGameEventService>(container);

@@ -28,7 +28,7 @@ public:
     virtual void ChangeInputState(bool canSend) = 0;
 };
 
-/// Puts an `InputManager` on the GUI canvas and passes its events on.
+/// Puts an `InputManager` on the GUI canvas and passes its events on. Made by the services hub, on first use.
 class InputService : public Object, public IInputService {
 public:
     InputService();
@@ -41,6 +41,13 @@ public:
     void ChangeInputState(bool canSend) override;
 
 private:
+    /// An event of the input object, and the one of the service that passes it on.
+    struct Relay {
+        Event<const PointerEvent&> InputManager::*from;
+        Event<const PointerEvent&> IInputService::*to;
+    };
+    static std::array<Relay, 5> Relays();
+
     bool isDraggingHose = false;
     Vector3 currentHosePosition{0};
     Ref<InputManager> inputManager;

@@ -11,11 +11,12 @@ LayerMask MaskOf(std::optional<int> layer) {
     return layer ? LayerMask::OfLayer(*layer & 31) : LayerMask::Everything();
 }
 
-// The physics worlds give their hits nearest first already.
+/// Nearest first; hits at one distance keep the physics world's order.
 template <class Result, class Hit>
 std::vector<Result> ResultsOf(const std::vector<Hit>& hits) {
     std::vector<Result> results;
     for (const Hit& hit : hits) results.push_back({hit.collider, hit.distance});
+    std::ranges::stable_sort(results, {}, &Result::DistanceToCollider);
     return results;
 }
 

@@ -11,6 +11,7 @@ std::vector<HitTestResult> SphereCastProvider::Cast(Vector3 from, Vector3 along)
     std::vector<HitTestResult> results;
     for (const RaycastHit& hit : Physics::SphereCastAll({from, Normalized(along)}, radius, maxDistance))
         results.push_back({hit.collider, hit.distance, hit.point});
+    std::ranges::stable_sort(results, {}, &HitTestResult::DistanceToCollider);
     return results;
 }
 

@@ -34,7 +34,10 @@ Vector3 SightController::GetTouchWorldPositionInEyesPlane(Vector2 screenPosition
 }
 
 float SightController::GetAngleBetweenVectors(Vector3 from, Vector3 to, bool xInverted) {
-    float angle = SignedAngle(from, to, Axis::forward);
+    const float lengths = glm::length(from) * glm::length(to);
+    const float size =
+        lengths < 1e-15f ? 0 : Mathf::radToDeg * std::acos(std::clamp(glm::dot(from, to) / lengths, -1.0f, 1.0f));
+    float angle = glm::cross(from, to).z >= 0 ? size : -size;
     if (xInverted) angle = (180 - std::abs(angle)) * (angle >= 0 ? 1.0f : -1.0f);
     return angle > 0 ? angle : angle + 360;
 }

@@ -45,9 +45,14 @@ void SegmentCharactersState::Apply(const CharacterInfo& info, CharactersState st
     if (!CanTake(character, state)) return;
 
     ArrayExtension::AddExclusive(lastCharacters, character);
+    if (onComplete) character->StopTasks();
     if (!isPlumber && state == Idle) {
         StartIdleVoice(character);
-    } else if (!isPlumber || IsFinish(state)) {
+    } else if (!isPlumber) {
+        soundTween.Kill();
+    }
+    if (IsFinish(state)) {
+        character->StopTasks();
         soundTween.Kill();
     }
     lastStates[character] = state;
