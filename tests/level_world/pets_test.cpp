@@ -1,6 +1,9 @@
 #include "app/register_types.h"
+#include "builder/ambience/builder_character_animations.h"
 #include "game_services/data/data_hub.h"
 #include "game_services/services_hub.h"
+#include "level_world/characters/character.h"
+#include "level_world/characters/meta/meta_characters_controller.h"
 #include "level_world/characters/pets/pet.h"
 #include "level_world/characters/pets/pet_controller.h"
 #include "support/engine_test.h"
@@ -104,6 +107,27 @@ TEST_F(PetsTest, WithoutAPetTheControllerShowsNothingAndDoesNothing) {
     controller.PlayInitAnimation();
     controller.LookAt(Vector3(1));
     controller.Dispose();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PetsTest, AMetaScreenKeepsOnePlumberInTheEquippedSkin) {
+    const Ref<SceneObject> screen =
+        Spawn(R"({"active": false, "MetaCharactersController": {"currentMetaType": "ThreeItemsShop"}})");
+    const auto controller = screen->GetComponent<MetaCharactersController>();
+    const Ref<Animator> animator = controller->CurrentAnimator();
+    ASSERT_TRUE(animator) << "asking for the animator before the screen shows makes the character";
+    const Ref<Character> plumber = screen->GetComponentInChildren<Character>(true);
+    ASSERT_TRUE(plumber);
+    EXPECT_EQ(plumber->GetTransform()->LocalScale(), Vector3(0.13f));
+    EXPECT_TRUE(animator->GetObject()->GetComponent<Modules::UiKit::Builder::JudgeAnimationEventSilencer>());
+
+    screen->SetActive(true);
+    EXPECT_FALSE(controller->SpawnCharacter());
+    EXPECT_EQ(controller->CurrentAnimator(), animator);
+    EXPECT_EQ(screen->GetComponentsInChildren<Character>(true).size(), 1u);
 }
 
 }  // namespace
