@@ -7,6 +7,7 @@
 #include "puzzle/hoses/corrugated_hose.h"
 #include "puzzle/pipes/pipe.h"
 #include "puzzle/pipes/water_effect_controller.h"
+#include "puzzle/segments/dungeon/level_segment_dungeon.h"
 #include "support/engine_test.h"
 
 namespace Drennick::Pipes {

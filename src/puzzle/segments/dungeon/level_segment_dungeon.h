@@ -26,6 +26,8 @@ public:
 
 private:
     void StartCarts();
+    /// Units a second, never 0.
+    float CartSpeed() const;
     void OnCartFilled(int index);
     void CartsController_OnFinalCartStopped() { Complete(true, LiquidType::None); }
 
