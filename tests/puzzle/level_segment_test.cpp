@@ -44,7 +44,7 @@ protected:
         })");
         Assets().AddText("Data/Characters/Data_Characters.json", R"({
             "$type": "CharactersData",
-            "plumberCharacters": {"Plumber": "Spawned/Character"},
+            "plumberCharacters": {"Plumber": "Spawned/Character", "Robber": "Spawned/Character"},
             "speciallRoomCharacters": {"Brunette": "Spawned/Character"}
         })");
         const auto levels = Kestro::Services::ServicesHub::Instance()->LevelService();
