@@ -5,6 +5,7 @@
 #include "app_flow/collection/custom_gallery_screen.h"
 #include "app_flow/collection/pages_handler.h"
 #include "app_flow/collection/scroll_rect_handler.h"
+#include "app_flow/collection/shop_tabs_handler.h"
 #include "app_flow/level_screens/in_game_screen.h"
 #include "app_flow/level_screens/labels_handler.h"
 #include "app_flow/level_screens/level_result_screen.h"
@@ -32,6 +33,7 @@ void RegisterAppFlowTypes(TypeRegistry& types) {
     types.Add<ShopTabButtonHandler, TutorialAnnouncer>();
     types.Add<GalleryItem, GalleryScreenBase, CustomGalleryScreenBase>();
     types.Add<PageDot, PagesHandler, ScrollRectHandler, ConnectorPreviewHandler>();
+    types.Add<ShopItemView, ShopItemsGrid, ShopItemsScroll, ShopTabsHandler>();
     // PENDING(flow): types.Add<UiAnnouncerPopup>();
 }
 
