@@ -5,6 +5,8 @@
 #include "framework/persistence/custom_player_prefs.h"
 #include "framework/services.h"
 #include "game_services/skins/skins.h"
+#include "level_world/characters/character.h"
+#include "puzzle/hoses/hose_connector_mesh.h"
 #include "rewards/pool/custom_content_database.h"
 #include "rewards/pool/custom_rewards_pool.h"
 #include "support/engine_test.h"
@@ -202,6 +204,35 @@ TEST_F(CollectionTest, TabChangesAreReportedOnceEach) {
     TapTab(1);
     TapTab(2);
     EXPECT_EQ(reported, (std::vector<std::string>{"AllPlumbers", "AllConnectors", "AllPets"}));
+}
+
+TEST_F(CollectionTest, ThePreviewShowsTheEquippedSkinOfTheOpenTab) {
+    const auto count = [this](const std::string& root, auto type) {
+        using T = typename decltype(type)::type;
+        return screen->GetTransform()->Find(root)->GetComponentsInChildren<T>(true).size();
+    };
+    const auto isLoading = [this] { return screen->GetTransform()->Find("Stage/Loading")->GetObject()->ActiveSelf(); };
+    Open();
+    EXPECT_EQ(count("Stage/CharacterRoot", std::type_identity<Character>()), 1u);
+    EXPECT_FALSE(isLoading());
+
+    TapTab(1);
+    RunFor(0.5f);
+    EXPECT_EQ(count("Stage/ConnectorRoot", std::type_identity<Drennick::Pipes::HoseConnectorMesh>()), 2u);
+    EXPECT_EQ(count("Stage/CharacterRoot", std::type_identity<Character>()), 0u);
+
+    // Back and forth while the plumber loads: still one plumber.
+    TapTab(0);
+    TapTab(1);
+    TapTab(0);
+    RunFor(0.5f);
+    EXPECT_EQ(count("Stage/CharacterRoot", std::type_identity<Character>()), 1u);
+
+    // No pet: nothing to show, and nothing to wait for.
+    TapTab(2);
+    RunFor(1);
+    EXPECT_FALSE(isLoading());
+    EXPECT_EQ(count("Stage/CharacterRoot", std::type_identity<Character>()), 0u);
 }
 
 }  // namespace
