@@ -228,6 +228,15 @@ TEST_F(CollectionTest, ThePreviewShowsTheEquippedSkinOfTheOpenTab) {
     RunFor(0.5f);
     EXPECT_EQ(count("Stage/CharacterRoot", std::type_identity<Character>()), 1u);
 
+    // A plumber whose model is missing leaves the spinner up.
+    pool->MarkAsReceived("plumber_ninja");
+    Close();
+    Open();
+    Cell("plumber_ninja")->OnPointerClick({});
+    RunFor(0.5f);
+    EXPECT_TRUE(isLoading());
+    EXPECT_EQ(count("Stage/CharacterRoot", std::type_identity<Character>()), 0u);
+
     // No pet: nothing to show, and nothing to wait for.
     TapTab(2);
     RunFor(1);
