@@ -27,9 +27,9 @@ namespace Kestro::Gui {
 
 void RegisterAppFlowTypes(TypeRegistry& types) {
     types.Add<MetaActionsDataConfig>();
-    // PENDING(flow): types.Add<InGameScreen, InGameCoinsCounter, InGameKeysCounter, InGameKeyItem, SegmentsProgressBar,
-    // GameStageItem>(); PENDING(flow): types.Add<SegmentResultScreen, LabelsHandler, LevelResultScreen>();
-    // PENDING(flow): types.Add<MenuScreen, MenuDaysWidget, SettingsButton, CharacterUiAnimationRandomizer>();
+    types.Add<InGameScreen, InGameCoinsCounter, InGameKeysCounter, InGameKeyItem, SegmentsProgressBar, GameStageItem>();
+    types.Add<SegmentResultScreen, LabelsHandler, LevelResultScreen>();
+    types.Add<MenuScreen, MenuDaysWidget, SettingsButton, CharacterUiAnimationRandomizer>();
     types.Add<ShopTabButtonHandler, TutorialAnnouncer>();
     types.Add<GalleryItem, GalleryScreenBase, CustomGalleryScreenBase>();
     types.Add<PageDot, PagesHandler, ScrollRectHandler, ConnectorPreviewHandler>();

@@ -11,6 +11,7 @@
 #include "game_services/data/gui_data.h"
 #include "game_services/data/hose_data.h"
 #include "game_services/data/menu_data.h"
+#include "game_services/lobby/lobby.h"
 #include "game_services/localization/languages_panel.h"
 #include "game_services/localization/localization_manager.h"
 #include "game_services/localization/localization_parameter.h"
@@ -34,6 +35,7 @@ void RegisterGameServicesTypes(TypeRegistry& types) {
     types
         .Add<LocalizationData, IntLocalizationParameter, StringLocalizationParameter, ParametricText, LanguagesPanel>();
     types.Add<EngineNotificationSettings, DemoNotificationController>();
+    types.Add<Lobby>();
     General::QueuedType::Register<SoundManager, LocalizationManager, NotificationManager>();
 }
 

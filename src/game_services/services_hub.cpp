@@ -49,8 +49,8 @@ void AddServices(Ioc::ServiceContainer& container) {
     Add<CurrencyServiceImpl, ICurrencyService, IPrefsService, IGameEventService>(container);
     Add<ResultService, IResultService, LevelService, ICurrencyService, IGameEventService, IPlayerDataService>(
         container);
-    // PENDING: Add<RateUsServiceImpl, IRateUsService, IPrefsService, IPlayerDataService>(container);
-    // PENDING: Add<TrophiesServiceImpl, ITrophiesService, IPrefsService>(container);
+    Add<RateUsServiceImpl, IRateUsService, IPrefsService, IPlayerDataService>(container);
+    Add<TrophiesServiceImpl, ITrophiesService, IPrefsService>(container);
     Add<SoundsServiceImpl, ISoundsService, IPrefsService>(container);
     Add<InventoryService, IInventoryService, IPrefsService>(container);
     Add<ShopService, IShopService, IInventoryService, IPlayerDataService, ICurrencyService, IGameEventService,

@@ -1,7 +1,6 @@
 #include "puzzle/puzzle_services.h"
 
 #include "framework/collections/array_extension.h"
-#include "game_services/boot/game_manager.h"
 #include "game_services/levels/level.h"
 #include "game_services/sound/sounds_service.h"
 #include "puzzle/segments/level_segment_base.h"
@@ -23,10 +22,6 @@ void PlayVoiceLine(const std::vector<std::string>& male, const std::vector<std::
 
 Ref<Kestro::Services::VFXAssetService> Effects() {
     return ServicesHub::Instance()->AssetServices()->VFXService();
-}
-
-Ref<Camera> GameCamera() {
-    return Kestro::Services::GameManager::Instance()->GameCamera();
 }
 
 Ref<LevelSegmentBase> ActiveSegment() {

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "game_services/services_hub.h"
+#include "level_world/objects/game_camera.h"
 
 class SegmentCharactersState;
 
@@ -19,7 +20,6 @@ void Vibrate(HapticType type);
 /// One key at random, from the list that suits the plumber's skin.
 void PlayVoiceLine(const std::vector<std::string>& male, const std::vector<std::string>& female);
 Ref<Kestro::Services::VFXAssetService> Effects();
-Ref<Camera> GameCamera();
 /// Nothing between levels and between segments.
 Ref<LevelSegmentBase> ActiveSegment();
 

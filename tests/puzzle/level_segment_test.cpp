@@ -4,6 +4,7 @@
 #include "game_services/levels/level.h"
 #include "game_services/levels/level_service.h"
 #include "game_services/services_hub.h"
+#include "puzzle/hoses/corrugated_hose.h"
 #include "puzzle/pipes/pipe.h"
 #include "puzzle/pipes/water_effect_controller.h"
 #include "puzzle/segments/dungeon/level_segment_dungeon.h"
@@ -218,6 +219,7 @@ TEST_F(LevelSegmentTest, LevelOnesSegmentsStartWithWaterInTheTapAndTheirTargetsD
 TEST_F(LevelSegmentTest, ADungeonIsWonByItsLastCartAndShowsTheRobber) {
     const Ref<SceneObject> object = Spawn(fmt::format(
         R"({{"LevelSegmentDungeon": {{"firstConnector": "S/In/Connector", "cartsTargetPoints": ["A", "B", "C"],
+                                      "cartsSpawnRoot": "Robber", "cartsEndRoot": "Robber",
                                       "shouldUseCustomCartSpeed": true, "customSpeed": 4,
                                       "plumberSpawnPoint": {{"spawnPoint": "Robber"}}}},
             "WaterEffectController": {{}},
@@ -234,6 +236,37 @@ TEST_F(LevelSegmentTest, ADungeonIsWonByItsLastCartAndShowsTheRobber) {
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(dungeon->WasSegmentCompletedSuccessfully());
     EXPECT_TRUE(dungeon->IsPlumberFail());
+}
+
+TEST_F(LevelSegmentTest, LevelOnesHoseWinsAtTheBathAndFailsThePlumberAtTheTrap) {
+    struct Case {
+        std::string segment;
+        std::string inlet;
+        bool isWon;
+    };
+    const Case cases[] = {
+        {"Segment01", "BathInlet", true}, {"Segment02", "BathInlet", true}, {"Segment02", "PlumberInlet", false}};
+    for (const Case& each : cases) {
+        const std::string name = each.segment + " " + each.inlet;
+        completions = 0;
+        segment = Instantiate(Assets().LoadTemplate<LevelSegment>("Templates/Levels/Level01/" + each.segment));
+        segment->Initialize(level, each.segment);
+        segment->OnComplete.Add(this, [this] { ++completions; });
+        RunFor(1.5f);
+        // The hose's end is put straight onto the inlet, as a drag would leave it.
+        const auto end = segment->GetTransform()->Find("Network/Hose")->GetComponent<CorrugatedHose>()->FreeConnector();
+        const auto inlet = segment->GetTransform()->Find("Network/" + each.inlet + "/In/Connector");
+        end->GetTransform()->SetPosition(inlet->Position() + Vector3(0, 0, -6));
+        RunFor(0.1f);
+        EXPECT_TRUE(end->TryConnect()) << name;
+        RunFor(12);
+        EXPECT_EQ(completions, 1) << name;
+        EXPECT_EQ(segment->WasSegmentCompletedSuccessfully(), each.isWon) << name;
+        EXPECT_EQ(segment->IsPlumberFail(), !each.isWon) << name;
+        segment->DisposeSegment();
+        Destroy(segment->GetObject());
+        RunFrames(1);
+    }
 }
 
 }  // namespace

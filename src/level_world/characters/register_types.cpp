@@ -1,6 +1,5 @@
 #include "level_world/characters/register_types.h"
 
-#include "game_services/lobby/lobby.h"
 #include "level_world/characters/character_animation_controller.h"
 #include "level_world/characters/character_effects.h"
 #include "level_world/characters/character_extra_assets.h"
@@ -25,11 +24,9 @@ void RegisterCharacterTypes(TypeRegistry& types) {
     types.Add<CharacterStates::CharacterAnimationData, CharacterLobbyData>();
     types.Add<CharacterAnimationController, AnimationStateController, CharacterRobberVfxTrigger, AnimatorVfxStarter>();
     types.Add<CharacterEmotionsController, CharacterEmotionsSettings, SightController>();
-    types.Add<MetaCharactersController, Upgrade::PipeSkinController, PetsData>();
+    types.Add<MetaCharactersController, Upgrade::PipeSkinController, PetsData, Pet>();
     types.Add<AnimationBool, MasksHandler, Spinner>();
-    // PENDING(hoses, sand): types.Add<Pet>();
     types.Add<MenuProgressLevelItem>();
-    // PENDING(flow, sand): types.Add<Kestro::Services::Lobby>();
 }
 
 }  // namespace Drennick

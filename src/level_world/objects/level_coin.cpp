@@ -2,6 +2,7 @@
 
 #include "app_flow/level_screens/in_game_screen.h"
 #include "engine/physics/2d/physics_2d.h"
+#include "puzzle/hoses/hose_movement_handler.h"
 
 namespace Drennick {
 
@@ -22,8 +23,12 @@ void LevelCoin::OnParticleHit(ParticleSystem&) {
     if (!isCollected) Collect();
 }
 
-void LevelCoin::OnContactBegin(const Contact2D&) {
+void LevelCoin::OnContactBegin(const Contact2D& contact) {
     if (isCollected) return;
+    const Ref<SceneObject> other = contact.body ? contact.body->GetObject() : contact.collider->GetObject();
+    // A hose end picks coins up only while it moves: dragged, or flying into a connection.
+    const auto hoseEnd = other->GetComponentInChildren<Pipes::HoseMovementHandler>();
+    if (hoseEnd && !hoseEnd->IsDragging() && !hoseEnd->CanCollectCoin()) return;
     Collect();
 }
 

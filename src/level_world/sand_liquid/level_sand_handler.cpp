@@ -114,7 +114,8 @@ std::optional<Vector2> LevelSandHandler::DigCentre(Vector2 screenPosition) {
     // A dragged hose digs its own way, through rocks and beyond the field too.
     if (input->IsDraggingHose()) return Vector2(input->CurrentHosePosition());
 
-    const Ref<Camera> camera = Pipes::GameCamera();
+    // The game camera is the main one.
+    const Ref<Camera> camera = Camera::Main();
     if (IsObstacleOn(camera->ScreenPointToRay(screenPosition))) return std::nullopt;
     const Vector2 point(camera->ScreenToWorldPoint(Vector3(screenPosition, 0)));
     const Vector2 offset = point - Vector2(GetTransform()->Position());

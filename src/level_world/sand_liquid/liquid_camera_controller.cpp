@@ -1,10 +1,10 @@
 #include "level_world/sand_liquid/liquid_camera_controller.h"
 
+#include "engine/render/camera.h"
 #include "game_services/data/data_hub.h"
 #include "level_world/sand_liquid/level_sand_handler.h"
 #include "level_world/sand_liquid/liquid_container.h"
 #include "level_world/sand_liquid/sand_levels_data.h"
-#include "puzzle/puzzle_services.h"
 #include "puzzle/segments/level_segment.h"
 
 namespace Drennick {
@@ -26,7 +26,7 @@ void LiquidCameraController::Initialize() {
     _liquidContainer = _levelSegment->LiquidContainer()->GetComponent<LiquidContainer>();
     _particles = _liquidContainer->ParticlesTransforms();
     _particlesToFollow = std::min(_particlesToFollow, int(_particles.size()));
-    _cameraTransform = Pipes::GameCamera()->GetTransform();
+    _cameraTransform = Camera::Main()->GetTransform();  // The game camera is the main one.
 
     if (_levelSegment->IsSegmentActive()) {
         OnSegmentActivated();

@@ -42,7 +42,7 @@ Vector2 LiquidSource::ViewportPosition() const {
         const Vector4 clip = *cameraHandler->MvpSegmentMatrix * Vector4(position, 1);
         return (Vector2(clip) / clip.w + Vector2(1)) / 2.0f;
     }
-    return Vector2(Pipes::GameCamera()->WorldToViewportPoint(position));
+    return Vector2(Camera::Main()->WorldToViewportPoint(position));  // The game camera is the main one.
 }
 
 void LiquidSource::OnPhysicsStep() {

@@ -22,6 +22,8 @@ public:
 
     /// Between two world points. Always true.
     bool TryPlayTutorial(Vector3 startPoint, Vector3 endPoint);
+    /// Between two points of the overlay, in canvas units from the middle of the active screen.
+    void PlayOnOverlay(Vector3 start, Vector3 end);
     void StopTutorial();
     void SetTutorialPausedState(bool isPaused);
 

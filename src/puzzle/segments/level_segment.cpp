@@ -12,9 +12,13 @@
 #include "puzzle/pipes/pump.h"
 #include "puzzle/pipes/water_effect_controller.h"
 #include "puzzle/puzzle_services.h"
+#include "puzzle/segments/controllers/gas_level_controller.h"
 #include "puzzle/segments/controllers/kitchen_level_controllers.h"
+#include "puzzle/segments/controllers/laboratory_level_controller.h"
+#include "puzzle/segments/controllers/pig_level_controller.h"
 #include "puzzle/segments/controllers/plumber_level_controller.h"
 #include "puzzle/segments/controllers/roomless_level_controller.h"
+#include "puzzle/segments/controllers/thief_level_controller.h"
 #include "puzzle/segments/levels/levels_data.h"
 #include "puzzle/segments/markers.h"
 
@@ -81,12 +85,21 @@ void LevelSegment::CreateResultsController() {
 
 std::shared_ptr<BaseLevelController> LevelSegment::ControllerOfKind(LevelContentType kind) {
     switch (kind) {
+        case LevelContentType::Thief:
+            return MakeController<ThiefLevelController>();
         case LevelContentType::Fire:
             return MakeController<FireLevelController>();
         case LevelContentType::BBQ:
             return MakeController<BbqLevelController>();
+        case LevelContentType::Gas:
+            return MakeController<GasLevelController>();
         case LevelContentType::Bathroom:
             return MakeController<PlumberLevelController>();
+        case LevelContentType::Pig:
+            return std::make_shared<PigLevelController>(this, SegmentCharactersState(), characterSpawner.get(),
+                                                        thirdSpawnPoint);
+        case LevelContentType::Lab:
+            return MakeController<LaboratoryLevelController>();
         default:
             return nullptr;
     }

@@ -1,6 +1,9 @@
 #include "app/register_types.h"
 #include "engine/physics/2d/physics_2d.h"
+#include "engine/render/camera.h"
 #include "engine/ui/input/input.h"
+#include "game_services/services_hub.h"
+#include "level_world/input_camera/input_service.h"
 #include "level_world/objects/level_mud_handler.h"
 #include "level_world/objects/level_object_destruction_handler.h"
 #include "platform/phone.h"
@@ -154,6 +157,30 @@ TEST_F(MudTest, AResetCoversTheConnectorAgainAndLocksTheMudForASecond) {
     EXPECT_TRUE(Piece("MudA")->IsLockedForCollision());
     RunFor(1.1f);
     EXPECT_FALSE(Piece("MudA")->IsLockedForCollision());
+}
+
+TEST_F(BreakablesTest, TheFingerWipesAwayTheMudUnderItOnceTheMudMayBreak) {
+    const Ref<SceneObject> room = Spawn(R"({"children": {
+        "Camera": {"tag": "MainCamera", "position": [0, 0, -50], "Camera": {}},
+        "Near": {"include": "Templates/Puzzle/Breakables/Mud", "position": [-4, 0]},
+        "Far": {"include": "Templates/Puzzle/Breakables/Mud", "position": [5, 8]}
+    }})");
+    const LevelMudHandler mud(room->GetTransform(), true);
+    const auto camera = room->GetTransform()->Find("Camera")->GetComponent<Camera>();
+    const auto input = Kestro::Services::ServicesHub::Instance()->Input();
+    const auto press = [&](Vector3 world) { input->OnPointerDown.Raise({Vector2(camera->WorldToScreenPoint(world))}); };
+    const auto isBroken = [&](const char* name) {
+        return room->GetTransform()->Find(std::string(name) + "/Clumps")->GetObject()->ActiveSelf();
+    };
+
+    press({-4, 0, 0});
+    EXPECT_FALSE(isBroken("Near")) << "still locked after the start";
+    RunFor(1.1f);
+    press({-3.8f, 0.3f, 0});
+    EXPECT_TRUE(isBroken("Near"));
+    EXPECT_FALSE(isBroken("Far"));
+    press({0, 4, 0});
+    EXPECT_FALSE(isBroken("Far")) << "nothing under the finger";
 }
 
 TEST_F(MudTest, MudTurnedOffIsGoneAtTheStart) {

@@ -4,6 +4,7 @@
 #include "level_world/objects/level_coin.h"
 #include "level_world/objects/level_collectibles_handler.h"
 #include "level_world/objects/level_key.h"
+#include "puzzle/hoses/hose_movement_handler.h"
 #include "support/engine_test.h"
 
 namespace Drennick {
@@ -67,6 +68,26 @@ TEST_F(CollectiblesTest, ACoinTouchedInItsGraceIsLeftAndLaterOneIsTakenOnce) {
     ASSERT_EQ(collected, std::vector<Ref<LevelCollectible>>{Item("CoinB")});
     RunFor(1);
     EXPECT_FALSE(Item("CoinB")->GetObject()->ActiveSelf()) << "it is gone after its flight";
+}
+
+TEST_F(CollectiblesTest, LiquidThatRunsOntoACoinPicksItUp) {
+    RunFor(1.1f);
+    const Ref<SceneObject> jet = Spawn(R"({"ParticleSystem": {
+        "loop": true, "rate": 60, "direction": [0, -1, 0], "speed": 6, "lifetime": 2, "size": 0.3,
+        "collision": {"layers": ["Default"], "report": true}}})");
+    jet->GetTransform()->SetPosition(Item("CoinA")->GetTransform()->Position() + Vector3(0, 3, 0));
+    RunFor(1);
+    EXPECT_EQ(collected, std::vector<Ref<LevelCollectible>>{Item("CoinA")});
+}
+
+TEST_F(CollectiblesTest, AHoseEndTakesCoinsOnlyWhileItMoves) {
+    RunFor(1.1f);
+    const Ref<SceneObject> resting = DropBallOn("CoinA");
+    resting->AddComponent<Pipes::HoseMovementHandler>();
+    const Ref<SceneObject> snapping = DropBallOn("CoinB");
+    snapping->AddComponent<Pipes::HoseMovementHandler>()->SetCanCollectCoin(true);
+    RunFor(1);
+    EXPECT_EQ(collected, std::vector<Ref<LevelCollectible>>{Item("CoinB")}) << "a resting end lies on its coin";
 }
 
 TEST_F(CollectiblesTest, AResetInMidFlightPutsTheCoinBackForGood) {

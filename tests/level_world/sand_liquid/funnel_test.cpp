@@ -1,5 +1,8 @@
 #include "level_world/sand_liquid/funnel.h"
 
+#include "level_world/characters/character.h"
+#include "level_world/characters/character_spawner.h"
+
 #include "game_services/data/data_hub.h"
 #include "level_world/sand_liquid/funnel_particles_handler.h"
 #include "level_world/sand_liquid/liquid_particle.h"
@@ -142,6 +145,29 @@ TEST_F(FunnelTest, AFunnelEmptiesOnlyAfterStayingDry) {
     EXPECT_EQ(empties, 1);
     EXPECT_FALSE(funnel->ParticlesHandler()->IsFull());
     EXPECT_EQ(segment->InitConnector(), funnel->Connectors().front());
+}
+
+/// A segment whose plumber can be put in place by hand.
+struct SegmentWithPlumber : Pipes::LevelSegment {
+    Ref<Character> SpawnPlumber(const Ref<Transform>& place) {
+        InitCharacters();
+        characterSpawner->SpawnCharacter(RoleInLevel::Plumber, Kestro::Services::PlumberSkinType::Plumber,
+                                         {place, SpawnSide::Right});
+        return characterSpawner->CharacterInfos().at(0).character;
+    }
+};
+
+TEST_F(FunnelTest, TheFunnelCheersOnlyAWin) {
+    for (const bool isWin : {false, true}) {
+        segment = SceneObject::Create("Segment")->AddComponent<SegmentWithPlumber>();
+        const Ref<Character> plumber = segment.As<SegmentWithPlumber>()->SpawnPlumber(segment->GetTransform());
+        SpawnFunnel(true);
+        RunFrames();
+        const AnimTrigger before = plumber->LastState();
+        segment->Complete(isWin, LiquidType::Water);
+        RunFor(2.5f);
+        EXPECT_EQ(plumber->LastState() != before, isWin) << (isWin ? "a win" : "a loss");
+    }
 }
 
 TEST_F(FunnelTest, AFunnelsDelayedCallsEndWithIt) {

@@ -1,6 +1,9 @@
 #include "level_world/sand_liquid/liquid_camera_controller.h"
 
 #include "engine/physics/2d/rigidbody_2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/texture.h"
+#include "level_world/sand_liquid/camera_liquid_render.h"
 #include "level_world/sand_liquid/level_sand_handler.h"
 #include "level_world/sand_liquid/liquid_container.h"
 #include "puzzle/segments/level_segment.h"
@@ -113,6 +116,18 @@ TEST_F(LiquidCameraTest, ForgottenDropsAreDroppedFromTheFollowedList) {
     for (std::size_t i = 0; i < 100; ++i) Destroy(drops[i]->GetObject());
     RunFor(1);
     EXPECT_NEAR(CameraY(), -1, 0.01f);
+}
+
+TEST_F(LiquidCameraTest, TheLiquidIsDrawnAtHalfTheScreensResolutionOntoTheSurfaceQuad) {
+    const Ref<SceneObject> render = Spawn(R"({"include": "Templates/Puzzle/Sand/LiquidCamera"})");
+    const auto effectCamera = render->GetComponent<Camera>();
+    const auto quad = render->GetComponentInChildren<MeshRenderer>();
+    ASSERT_TRUE(quad) << "the surface is switched on";
+    const std::shared_ptr<RenderTexture>& texture = effectCamera->TargetTexture();
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Width(), Screen::Width() / 2);
+    EXPECT_EQ(texture->Height(), Screen::Height() / 2);
+    EXPECT_EQ(quad->GetMaterial()->MainTexture(), texture);
 }
 
 }  // namespace

@@ -161,7 +161,8 @@ TEST_F(SandDiggingTest, AFingerDigsRoundRocksAndNearTheFieldButNotOverARock) {
     EXPECT_FALSE(touch({-7.7f, 4}));
 
     for (float angle = 0; angle < 360; angle += 20) {
-        const Vector2 round = Vector2(5, 2) + 3.0f * Vector2(std::cos(glm::radians(angle)), std::sin(glm::radians(angle)));
+        const Vector2 round =
+            Vector2(5, 2) + 3.0f * Vector2(std::cos(glm::radians(angle)), std::sin(glm::radians(angle)));
         DigWithHose(sand, round);
     }
     EXPECT_FALSE(Physics2D::OverlapPoint({5, 2}, LayerMask::Named("Sand")).empty()) << "the rock stays solid";

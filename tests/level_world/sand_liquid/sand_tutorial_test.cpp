@@ -3,7 +3,6 @@
 #include "engine/ui/graphics/image.h"
 #include "game_services/services_hub.h"
 #include "level_world/input_camera/input_service.h"
-#include "puzzle/segments/tutorials/tutorial_calculator.h"
 #include "sand_test.h"
 
 namespace Drennick {
@@ -26,8 +25,8 @@ protected:
     bool IsFingerShown() const { return tutorial->Finger()->GetObject()->ActiveSelf(); }
 
     Ref<SandTutorial> tutorial;
-    const Vector3 start{1, 2, 0};
-    const Vector3 end{1, 0.5f, 0};
+    const Vector3 start{10, 20, 0};
+    const Vector3 end{10, -130, 0};
 };
 
 TEST_F(SandTutorialTest, TheFingerSwipesDownInALoopOfTwoAndAHalfSeconds) {
@@ -35,9 +34,9 @@ TEST_F(SandTutorialTest, TheFingerSwipesDownInALoopOfTwoAndAHalfSeconds) {
     Touch(false);
     EXPECT_FALSE(tutorial->IsStarted()) << "a press before it starts changes nothing";
 
-    EXPECT_TRUE(tutorial->TryPlayTutorial(start, end));
-    const Vector3 from = Pipes::TutorialCalculator::ToOverlay(start);
-    const Vector3 to = Pipes::TutorialCalculator::ToOverlay(end);
+    tutorial->PlayOnOverlay(start, end);
+    const Vector3 from = start;
+    const Vector3 to = end;
     EXPECT_EQ(Finger()->LocalPosition(), from);
     EXPECT_FLOAT_EQ(Finger()->LocalScale().x, 1.5f);
     EXPECT_FLOAT_EQ(tutorial->Finger()->Alpha(), 0);
@@ -54,7 +53,7 @@ TEST_F(SandTutorialTest, TheFingerSwipesDownInALoopOfTwoAndAHalfSeconds) {
 }
 
 TEST_F(SandTutorialTest, ATouchHidesTheFingerUntilFourSecondsWithoutOne) {
-    tutorial->TryPlayTutorial(start, end);
+    tutorial->PlayOnOverlay(start, end);
     RunFor(1);
     Touch(true);
     EXPECT_FALSE(IsFingerShown());
@@ -65,11 +64,11 @@ TEST_F(SandTutorialTest, ATouchHidesTheFingerUntilFourSecondsWithoutOne) {
     EXPECT_FALSE(IsFingerShown());
     RunFor(0.2f);
     EXPECT_TRUE(IsFingerShown());
-    EXPECT_EQ(Finger()->LocalPosition(), Pipes::TutorialCalculator::ToOverlay(start)) << "from the start again";
+    EXPECT_EQ(Finger()->LocalPosition(), start) << "from the start again";
 }
 
 TEST_F(SandTutorialTest, DestroyingItTakesTheFingerAway) {
-    tutorial->TryPlayTutorial(start, end);
+    tutorial->PlayOnOverlay(start, end);
     const Ref<SceneObject> finger = tutorial->Finger()->GetObject();
     Destroy(tutorial);
     RunFrames(2);

@@ -7,6 +7,8 @@ namespace Drennick::Upgrade {
 /// Notes on a pipe skin where its cannon is and which plumber it goes with.
 class PipeSkinController : public Behaviour {
 private:
+    void OnCreated() override;
+
     Ref<Transform> canonRoot;
     Kestro::Services::PlumberSkinType defaultPlumberSkin = Kestro::Services::PlumberSkinType::None;
 

@@ -6,7 +6,7 @@
 #include "level_world/characters/pets/pets_data.h"
 #include "puzzle/puzzle_services.h"
 
-using Drennick::Pipes::GameCamera;
+using Drennick::GameCamera;
 
 namespace {
 

@@ -16,7 +16,7 @@ void LevelSegmentDungeon::Initialize(const Ref<Kestro::Services::Level>& owner, 
     pipesController = GetObject()->AddComponent<PipesController>();
     waterEffectController = GetComponent<WaterEffectController>();
     if (!waterEffectController) waterEffectController = GetObject()->AddComponent<WaterEffectController>();
-    // Coins run into carts, not into targets.
+    // No targets: the money runs into the carts, which end the segment themselves.
     waterEffectController->Initialize(pipesController, firstConnector, {}, false, isRoomless);
     pipesController->Initialize();
 
@@ -29,6 +29,7 @@ void LevelSegmentDungeon::Initialize(const Ref<Kestro::Services::Level>& owner, 
 }
 
 void LevelSegmentDungeon::StartCarts() {
+    if (cartsTargetPoints.empty()) throw ContentError(fmt::format("The dungeon segment {} has no cart stop", Id()));
     cartsController = GetObject()->AddComponent<CartsController>();
     cartsController->Initialize(CartSpeed(), cartsSpawnRoot, cartsEndRoot, cartsTargetPoints, GetTransform(),
                                 {this, &LevelSegmentDungeon::OnCartFilled});
@@ -41,25 +42,36 @@ float LevelSegmentDungeon::CartSpeed() const {
                             ? customSpeed
                             : Kestro::Services::DataHub::Instance()->DungeonData()->DefaultMovementSpeed();
     // The carts' journeys take distance over speed.
-    if (speed <= 0) throw ContentError(fmt::format("The carts of the segment {} have no speed", Id()));
+    if (!(speed > 0)) throw ContentError(fmt::format("The carts of the segment {} have no speed", Id()));
     return speed;
-}
-
-void LevelSegmentDungeon::OnCartFilled(int index) {
-    SegmentCharactersState()->SetState(CharactersState::HoseConnected, 2);
-    cartIndex = index;
-    GetLevel()->SendSegmentChange();
-}
-
-void LevelSegmentDungeon::Complete(bool isSuccessfullyCompleted, LiquidType) {
-    levelResultsController->SuccessfulFinish(LiquidType::None, girlSpawnPoint);
-    cartsController->StopCartsSpawn();
-    waterEffectController->Reset();
-    LevelSegmentBase::Complete(isSuccessfullyCompleted, LiquidType::None);
 }
 
 std::vector<Ref<Collider>> LevelSegmentDungeon::GetActiveCartsColliders() const {
     return cartsController ? cartsController->CartsColliders() : std::vector<Ref<Collider>>{};
+}
+
+void LevelSegmentDungeon::OnCartFilled(int index) {
+    if (const auto state = SegmentCharactersState()) state->SetState(CharactersState::HoseConnected, 2);
+    cartIndex = index;
+    GetLevel()->SendSegmentChange();
+}
+
+void LevelSegmentDungeon::Complete(bool isSuccessfullyCompleted, LiquidType liquidType) {
+    levelResultsController->SuccessfulFinish(LiquidType::None, girlSpawnPoint);
+    cartsController->StopCartsSpawn();
+    waterEffectController->Reset();
+    LevelSegmentBase::Complete(isSuccessfullyCompleted, liquidType);
+}
+
+void LevelSegmentDungeon::DisposeSegment() {
+    // The staging's delayed calls and a cart's pending roll-out end with the attempt.
+    if (levelResultsController) levelResultsController->Dispose();
+    levelResultsController = nullptr;
+    if (cartsController) {
+        cartsController->StopCartsSpawn();
+        Tween::KillByOwner(cartsController);
+    }
+    LevelSegmentBase::DisposeSegment();
 }
 
 }  // namespace Drennick::Pipes

@@ -17,6 +17,7 @@ class LevelSegmentDungeon : public LevelSegmentBase {
 public:
     void Initialize(const Ref<Kestro::Services::Level>& owner, std::string segmentId) override;
     void Complete(bool isSuccessfullyCompleted, LiquidType liquidType) override;
+    void DisposeSegment() override;
 
     int CartsCount() const { return static_cast<int>(cartsTargetPoints.size()); }
     /// Of the last cart that was filled; -1 before the first.

@@ -1,0 +1,156 @@
+#include "app/register_types.h"
+#include "app_flow/flow_services.h"
+#include "app_flow/level_screens/level_result_screen.h"
+#include "app_flow/level_screens/level_result_settings.h"
+#include "app_flow/level_screens/segment_result_screen.h"
+#include "engine/ui/controls/button.h"
+#include "framework/contracts/advertising.h"
+#include "framework/services.h"
+#include "puzzle/segments/level_segment.h"
+#include "puzzle/segments/levels/finish_info.h"
+#include "support/engine_test.h"
+
+namespace Kestro::Gui {
+namespace {
+
+namespace General = Modules::General;
+using General::AdActionResultType;
+using General::AdModule;
+
+/// Every rewarded video is watched to its end at once.
+class GenerousAds : public Object, public General::IAdvertisingManager {
+public:
+    bool IsVideoAvailable(AdModule) override { return true; }
+    void TryShowAdByModule(AdModule module, const std::string&, ResultCallback callback) override {
+        requests.push_back(module);
+        if (callback) callback(AdActionResultType::Success);
+    }
+    void TryHideAdByModule(AdModule, ResultCallback) override {}
+    bool IsAdModuleByPlacementAvailable(AdModule, const std::string&) override { return true; }
+    void LockAd(AdModule, const std::string&) override {}
+    void UnlockAd(AdModule, const std::string&) override {}
+    Ref<General::IAdvertisingService> GetService(std::type_index) override { return nullptr; }
+    bool IsFullScreenAdShowing() const override { return false; }
+    void Initialize(const General::Ioc::ServiceList<General::IAdvertisingService>&,
+                    const General::Ioc::ServiceRef<General::IAdvertisingNecessaryInfo>&,
+                    const std::vector<std::shared_ptr<General::IAdvertisingAbTestData>>&,
+                    const std::vector<General::AdAvailabilityParameter>&,
+                    const std::vector<General::AdPlacementModel>&) override {}
+    General::RewardedVideoPlacementSettings GetPlacementSettings(const std::string&) override { return {}; }
+    bool CanShowInactivityInterstitial() const override { return true; }
+    void SetCanShowInactivityInterstitial(bool) override {}
+    void CreateInactivityTimer(Delegate<bool()>) override {}
+
+    std::vector<AdModule> requests;
+};
+
+struct Credit {
+    int amount;
+    std::string category;
+    std::string id;
+
+    bool operator==(const Credit&) const = default;
+};
+
+class LevelResultTest : public EngineTest {
+protected:
+    LevelResultTest() {
+        App::RegisterAllTypes(Types());
+        General::Services::CreateServiceSingleton<General::IAdvertisingManager>(
+            General::Ioc::ServiceRef<General::IAdvertisingManager>(ads));
+        Flow::Hub()->GameEventService()->ResultEvents().OnResultExit.Add(
+            this, [this](Services::ResultAction action, const LevelResultSettings&) { exits.push_back(action); });
+    }
+
+    /// The result of a level of three stars that paid `reward`, of which `collected` came from coins.
+    void ShowResult(int reward, int collected, int multiplier) {
+        Drennick::Pipes::LevelFinishInfo info;
+        info.StarsCount = 3;
+        info.MoneyReward = reward;
+        info.CollectedCoins = collected;
+        info.CoinsRewardMultiplier = multiplier;
+        auto settings = std::make_shared<LevelResultSettings>(nullptr, nullptr, info);
+        const LevelResultSettings::Credit record = {
+            this, [this](int amount, const std::string& category, const std::string& id) {
+                credits.push_back({amount, category, id});
+            }};
+        settings->OnGetCoins = settings->OnGetCoinsAd = record;
+        screen =
+            Instantiate(Assets().LoadTemplate("Templates/Gui/Screens/ResultWin"))->GetComponent<LevelResultScreen>();
+        screen->Initialize(settings, nullptr);
+        RunFor(0.5f);
+    }
+
+    void Tap(const std::string& path) { screen->GetTransform()->Find(path)->GetComponent<Button>()->Clicked.Raise(); }
+
+    std::shared_ptr<GenerousAds> ads = std::make_shared<GenerousAds>();
+    Ref<LevelResultScreen> screen;
+    std::vector<Credit> credits;
+    std::vector<Services::ResultAction> exits;
+};
+
+TEST_F(LevelResultTest, NoThanksPaysTheRewardOnce) {
+    ShowResult(40, 15, 3);
+    Tap("Offer/NoThanks");
+    RunFrames();
+    Tap("Offer/NoThanks");
+    Tap("Offer/VideoButton");
+
+    EXPECT_EQ(credits, std::vector<Credit>({{40, "finish_level", "reward"}}));
+    EXPECT_EQ(exits, std::vector({Services::ResultAction::Close}));
+    EXPECT_TRUE(ads->requests.empty());
+}
+
+TEST_F(LevelResultTest, AWatchedVideoPaysTheMultipliedReward) {
+    const std::pair<int, std::vector<Credit>> cases[] = {
+        {3, {{80, "finish_level", "bonus_reward_ad"}, {40, "finish_level", "reward"}}},
+        {1, {{40, "finish_level", "reward"}}},
+    };
+    for (const auto& [multiplier, expected] : cases) {
+        credits.clear();
+        exits.clear();
+        ShowResult(40, 15, multiplier);
+        Tap("Offer/VideoButton");
+        RunFrames();
+        Tap("Offer/NoThanks");
+
+        EXPECT_EQ(credits, expected) << "multiplier " << multiplier;
+        EXPECT_EQ(exits, std::vector({Services::ResultAction::GetX2})) << "multiplier " << multiplier;
+        Destroy(screen->GetObject());
+        RunFrames();
+    }
+}
+
+TEST_F(LevelResultTest, TheRewardTextLeavesOutTheCoinsThatTheCounterAlreadyHas) {
+    ShowResult(40, 15, 3);
+    EXPECT_EQ(screen->GetTransform()->Find("Rewards/Reward/Amount")->GetComponent<Text>()->GetText(), "25");
+    EXPECT_EQ(screen->GetTransform()->Find("Offer/VideoButton/Caption/Times")->GetComponent<Text>()->GetText(), "x3");
+}
+
+class SegmentResultTest : public EngineTest {
+protected:
+    SegmentResultTest() { App::RegisterAllTypes(Types()); }
+};
+
+// A quick continue hides the screen before its delayed steps have run; they must not touch the segment,
+// which is gone by then, nor show their buttons later.
+TEST_F(SegmentResultTest, DeactivationCancelsTheDelayedSteps) {
+    const Ref<SceneObject> hud = Instantiate(Assets().LoadTemplate("Templates/Gui/Screens/Ingame"));
+    const Ref<SceneObject> result = hud->GetTransform()->Find("SegmentResult")->GetObject();
+    const Ref<Drennick::Pipes::LevelSegment> segment =
+        Spawn(R"({"children": {"Room": {"RoomMarker": {"roomType": "Big"}}}})")
+            ->AddComponent<Drennick::Pipes::LevelSegment>();
+
+    result->GetComponent<SegmentResultScreen>()->Show(nullptr, Drennick::Pipes::SegmentFinishInfo(), segment);
+    RunFor(0.2f);
+    result->SetActive(false);
+    Destroy(segment->GetObject());
+    RunFor(3);
+
+    result->SetActive(true);
+    RunFrames();
+    EXPECT_FALSE(result->GetTransform()->Find("Buttons/Lose")->GetObject()->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace Kestro::Gui
