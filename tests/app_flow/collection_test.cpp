@@ -195,6 +195,26 @@ TEST_F(CollectionTest, BrokenSeenListIsForgottenAndRewritten) {
               (std::vector<std::string>{"plumber_plumber", "pet_parrot"}));
 }
 
+TEST_F(CollectionTest, TheDebugOpenAllOpensTheTabForNothingAndKeepsTheChoice) {
+    SetCoins(1000);
+    Open();
+    TapTab(1);
+    screen->OpenAllItems();
+    RunFor(1);
+
+    EXPECT_EQ(Coins(), 1000);
+    for (const char* id : {"connector_frog", "connector_default6"}) {
+        EXPECT_TRUE(pool->IsReceived(id)) << id;
+        EXPECT_TRUE(Cell(id)->IsAvailable()) << id;
+        EXPECT_TRUE(Cell(id)->GetTransform()->Find("NewMark")->GetObject()->ActiveSelf()) << id;
+    }
+    EXPECT_TRUE(Cell("connector_default")->IsSelected());
+    EXPECT_EQ(Skins()->Connector(), Services::ConnectorType::Default);
+    // Nothing is left to unlock; premium items stay out of the tab.
+    EXPECT_FALSE(Find<Button>("Buttons/UnlockButton")->Interactable());
+    EXPECT_FALSE(pool->IsReceived("connector_crown"));
+}
+
 TEST_F(CollectionTest, TabChangesAreReportedOnceEach) {
     std::vector<std::string> reported;
     Flow::Hub()->GameEventService()->GalleryEvents().TabChanged.Add(
