@@ -262,6 +262,16 @@ TEST_F(CollectionTest, ThePreviewShowsTheEquippedSkinOfTheOpenTab) {
     RunFor(1);
     EXPECT_FALSE(isLoading());
     EXPECT_EQ(count("Stage/CharacterRoot", std::type_identity<Character>()), 0u);
+
+    pool->MarkAsReceived("pet_parrot");
+    Close();
+    Open();
+    TapTab(2);
+    Cell("pet_parrot")->OnPointerClick({});
+    RunFor(0.5f);
+    EXPECT_EQ(Skins()->Pet(), Services::PetType::Parrot);
+    EXPECT_GT(screen->GetTransform()->Find("Stage/PetRoot")->ChildCount(), 0);
+    EXPECT_FALSE(isLoading());
 }
 
 }  // namespace
