@@ -26,7 +26,7 @@ void RegisterAppFlowTypes(TypeRegistry& types) {
     types.Add<SegmentResultScreen, LabelsHandler, LevelResultScreen>();
     types.Add<MenuScreen, MenuDaysWidget, SettingsButton, CharacterUiAnimationRandomizer>();
     types.Add<ShopTabButtonHandler, TutorialAnnouncer>();
-    // PENDING(flow): types.Add<UiAnnouncerPopup>();
+    types.Add<UiAnnouncerPopup>();
 }
 
 }  // namespace Kestro::Gui
