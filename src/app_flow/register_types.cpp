@@ -34,7 +34,7 @@ void RegisterAppFlowTypes(TypeRegistry& types) {
     types.Add<GalleryItem, GalleryScreenBase, CustomGalleryScreenBase>();
     types.Add<PageDot, PagesHandler, ScrollRectHandler, ConnectorPreviewHandler>();
     types.Add<ShopItemView, ShopItemsGrid, ShopItemsScroll, ShopTabsHandler>();
-    // PENDING(flow): types.Add<UiAnnouncerPopup>();
+    types.Add<UiAnnouncerPopup>();
 }
 
 }  // namespace Kestro::Gui
