@@ -3,9 +3,12 @@
 #include "game_services/services_hub.h"
 #include "level_world/helpers/mesh_volume.h"
 #include "level_world/helpers/procedural_cylinder.h"
+#include "level_world/helpers/progress_bar_extension.h"
 #include "level_world/helpers/projectile_behaviour.h"
 #include "level_world/helpers/screenshot.h"
+#include "level_world/helpers/slow_motion_helper.h"
 #include "support/engine_test.h"
+#include "ui/widgets/progress/progress_bar.h"
 
 namespace Kestro::HelperClasses {
 namespace {
@@ -156,6 +159,37 @@ TEST_F(GameplayHelpersTest, HoldingSAndCTakesOneScreenshotAPressWithACountThatIs
     hold(KeyCode::C, false);
     hold(KeyCode::C, true);
     EXPECT_EQ(prefs->GetInt(Screenshot::ScreenshotCounter), 2);
+}
+
+TEST_F(GameplayHelpersTest, SlowMotionDipsAndComesBackAndABarTweensWithinItsRange) {
+    SlowMotionHelper slowMotion;
+    slowMotion.Run();
+    float slowest = 1;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames(1);
+        slowest = std::min(slowest, Time::Scale());
+        EXPECT_NEAR(Time::PhysicsStep(), Time::Scale() * 0.02f, 1e-6f) << "the physics step follows the time scale";
+    }
+    EXPECT_NEAR(slowest, 0.3f, 1e-5f);
+    RunFor(3);
+    EXPECT_NEAR(Time::Scale(), 1, 1e-5f);
+    EXPECT_NEAR(Time::PhysicsStep(), 0.02f, 1e-6f);
+
+    slowMotion.Run();
+    RunFor(0.1f);
+    slowMotion.Clear();
+    RunFor(1);
+    EXPECT_EQ(Time::Scale(), 1) << "a cleared dip does not go on";
+    EXPECT_NEAR(Time::PhysicsStep(), 0.02f, 1e-6f);
+
+    const auto bar =
+        Spawn(R"({"include": "Templates/Gui/Kit/ProgressBar"})")->GetComponent<Modules::UiKit::ProgressBar>();
+    ProgressBarExtension::TweenProgress(bar, 1.5f, 0.5f);
+    RunFor(0.1f);
+    EXPECT_GT(bar->Progress(), 0);
+    EXPECT_LT(bar->Progress(), 1);
+    RunFor(0.5f);
+    EXPECT_EQ(bar->Progress(), 1);
 }
 
 }  // namespace
