@@ -85,5 +85,20 @@ TEST_F(SoundGlueTest, PopupsWhooshAsTheyComeAndGoAndTheShopAsItsGridFills) {
     EXPECT_EQ(SoundsPlayed(), 4) << "a hidden shop is silent";
 }
 
+TEST_F(SoundGlueTest, ASpecialItemsVoiceEndsWithItAndTheGameKnocksHeavily) {
+    const Ref<SceneObject> item = Spawn(R"({"SpecialSoundPlayerForItem": {"isRandomSounds": true,
+        "randomSounds": ["ui_popup_show", "ui_popup_hide"]}})");
+    RunFrames(1);
+    ASSERT_EQ(SoundsPlayed(), 1) << "one of its sounds, on its first frame";
+    item->SetActive(false);
+    RunFrames(1);
+    EXPECT_EQ(SoundsPlayed(), 0);
+    item->SetActive(true);
+    item->SetActive(false);  // Its sound has already gone.
+
+    Spawn(R"({"GameVibrationController": {}})")->GetComponent<Vibrations::GameVibrationController>()->PlayVibration();
+    EXPECT_EQ(Haptics(), std::vector<std::string>{"HeavyImpact"});
+}
+
 }  // namespace
 }  // namespace Drennick::Sounds
