@@ -2,6 +2,9 @@
 
 #include "level_world/characters/register_types.h"
 #include "level_world/helpers/gizmos.h"
+#include "level_world/helpers/projectile_behaviour.h"
+#include "level_world/helpers/random_animation_on_enable.h"
+#include "level_world/helpers/screenshot.h"
 #include "level_world/input_camera/camera_follow.h"
 #include "level_world/input_camera/camera_shakes_container.h"
 #include "level_world/input_camera/camera_tweener.h"
@@ -27,6 +30,7 @@
 #include "level_world/sand_liquid/liquid_pool.h"
 #include "level_world/sand_liquid/sand_levels_data.h"
 #include "level_world/sand_liquid/sand_tutorial.h"
+#include "level_world/widgets/ui_sounds.h"
 
 namespace Drennick {
 
@@ -45,6 +49,10 @@ void RegisterLevelWorldTypes(TypeRegistry& types) {
     types.Add<SandLevelsData, LiquidData, LiquidCameraController, CameraLiquidRender, LevelSandHandler, LevelSandHole,
               LevelSandObstacle, LiquidContainer, LiquidParticle, LiquidSource, LiquidPool, Funnel,
               FunnelParticlesHandler, SandTutorial>();
+    types.Add<HelperClasses::Projectile::ProjectileBehaviour, HelperClasses::Projectile::OrientedProjectileBehaviour,
+              Kestro::HelperClasses::RandomAnimationOnEnable, Kestro::HelperClasses::Screenshot>();
+    types.Add<Sounds::ButtonSound, Sounds::PopupSound, Sounds::ShopSoundsController, SpecialSoundPlayerForItem,
+              Vibrations::GameVibrationController>();
 }
 
 }  // namespace Drennick
