@@ -1,6 +1,8 @@
 #include "rewards/register_types.h"
 
+#include "engine/ui/canvas/canvas.h"
 #include "framework/startup/initialization_queue.h"
+#include "level_world/characters/meta/meta_characters_controller.h"
 #include "rewards/chests/chests_data.h"
 #include "rewards/meta_shop/buy_tickets_button.h"
 #include "rewards/meta_shop/meta_shop_data.h"
@@ -12,6 +14,10 @@
 #include "rewards/shop/shop_data.h"
 #include "rewards/shop/shop_unlock_observer.h"
 #include "rewards/shop/skin_reward_items.h"
+#include "rewards/three_item_shop/custom_three_item_shop_view.h"
+#include "rewards/three_item_shop/three_item_shop_reward_slot.h"
+#include "rewards/unlock/trophy_animator.h"
+#include "rewards/unlock/trophy_roots.h"
 
 namespace Kestro::Gui {
 
@@ -33,11 +39,26 @@ void RegisterShopTypes(TypeRegistry& types) {
               PetRewardItemAsset>();
 }
 
+void RegisterThreeItemShopTypes(TypeRegistry& types) {
+    using namespace Modules::UiKit;
+    types.Add<ThreeItemShopRewardSlot, ThreeItemShopView, CustomThreeItemShopView>();
+}
+
+void RegisterTrophyTypes(TypeRegistry& types) {
+    // The builder has trophies of its own, under these names.
+    using namespace Drennick::Trophies;
+    types.AddAs<TrophyRoots>("LobbyTrophyRoots");
+    types.AddAs<TrophyAnimator>("LobbyTrophyAnimator");
+    types.AddAs<TrophyAnimatorAppearanceStateBehaviour>("LobbyTrophyAppearanceStateBehaviour");
+}
+
 }  // namespace
 
 void RegisterRewardsTypes(TypeRegistry& types) {
     RegisterPoolTypes(types);
     RegisterShopTypes(types);
+    RegisterThreeItemShopTypes(types);
+    RegisterTrophyTypes(types);
 }
 
 }  // namespace Kestro::Gui
