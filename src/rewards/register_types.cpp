@@ -1,5 +1,7 @@
 #include "rewards/register_types.h"
 
+#include "engine/animation/animator.h"
+#include "engine/ui/canvas/canvas.h"
 #include "framework/startup/initialization_queue.h"
 #include "rewards/chests/chests_data.h"
 #include "rewards/meta_shop/buy_tickets_button.h"
@@ -12,6 +14,7 @@
 #include "rewards/shop/shop_data.h"
 #include "rewards/shop/shop_unlock_observer.h"
 #include "rewards/shop/skin_reward_items.h"
+#include "rewards/unlock/ui_popup_unlock.h"
 
 namespace Kestro::Gui {
 
@@ -33,11 +36,16 @@ void RegisterShopTypes(TypeRegistry& types) {
               PetRewardItemAsset>();
 }
 
+void RegisterUnlockTypes(TypeRegistry& types) {
+    types.Add<UiPopupUnlock, Drennick::Gui::CustomUiPopupUnlock>();
+}
+
 }  // namespace
 
 void RegisterRewardsTypes(TypeRegistry& types) {
     RegisterPoolTypes(types);
     RegisterShopTypes(types);
+    RegisterUnlockTypes(types);
 }
 
 }  // namespace Kestro::Gui
