@@ -9,6 +9,8 @@
 #include "rewards/pool/custom_content_database.h"
 #include "rewards/pool/custom_rewards_pool.h"
 #include "rewards/pool/prize_pool.h"
+#include "rewards/roulette/custom_roulette_screen.h"
+#include "rewards/roulette/roulette_element.h"
 #include "rewards/roulette/roulette_prizes_data.h"
 #include "rewards/shop/power_meter_data.h"
 #include "rewards/shop/shop_data.h"
@@ -36,6 +38,10 @@ void RegisterShopTypes(TypeRegistry& types) {
               PetRewardItemAsset>();
 }
 
+void RegisterRouletteTypes(TypeRegistry& types) {
+    types.Add<RouletteData, RouletteElement, RouletteScreen, CustomRouletteScreen>();
+}
+
 void RegisterUnlockTypes(TypeRegistry& types) {
     types.Add<UiPopupUnlock, Drennick::Gui::CustomUiPopupUnlock>();
 }
@@ -45,6 +51,7 @@ void RegisterUnlockTypes(TypeRegistry& types) {
 void RegisterRewardsTypes(TypeRegistry& types) {
     RegisterPoolTypes(types);
     RegisterShopTypes(types);
+    RegisterRouletteTypes(types);
     RegisterUnlockTypes(types);
 }
 
