@@ -1,5 +1,6 @@
 #include "rewards/register_types.h"
 
+#include "engine/animation/animator.h"
 #include "engine/ui/canvas/canvas.h"
 #include "framework/startup/initialization_queue.h"
 #include "level_world/characters/meta/meta_characters_controller.h"
@@ -9,6 +10,8 @@
 #include "rewards/pool/custom_content_database.h"
 #include "rewards/pool/custom_rewards_pool.h"
 #include "rewards/pool/prize_pool.h"
+#include "rewards/roulette/custom_roulette_screen.h"
+#include "rewards/roulette/roulette_element.h"
 #include "rewards/roulette/roulette_prizes_data.h"
 #include "rewards/shop/power_meter_data.h"
 #include "rewards/shop/shop_data.h"
@@ -18,6 +21,7 @@
 #include "rewards/three_item_shop/three_item_shop_reward_slot.h"
 #include "rewards/unlock/trophy_animator.h"
 #include "rewards/unlock/trophy_roots.h"
+#include "rewards/unlock/ui_popup_unlock.h"
 
 namespace Kestro::Gui {
 
@@ -52,6 +56,14 @@ void RegisterTrophyTypes(TypeRegistry& types) {
     types.AddAs<TrophyAnimatorAppearanceStateBehaviour>("LobbyTrophyAppearanceStateBehaviour");
 }
 
+void RegisterRouletteTypes(TypeRegistry& types) {
+    types.Add<RouletteData, RouletteElement, RouletteScreen, CustomRouletteScreen>();
+}
+
+void RegisterUnlockTypes(TypeRegistry& types) {
+    types.Add<UiPopupUnlock, Drennick::Gui::CustomUiPopupUnlock>();
+}
+
 }  // namespace
 
 void RegisterRewardsTypes(TypeRegistry& types) {
@@ -59,6 +71,8 @@ void RegisterRewardsTypes(TypeRegistry& types) {
     RegisterShopTypes(types);
     RegisterThreeItemShopTypes(types);
     RegisterTrophyTypes(types);
+    RegisterRouletteTypes(types);
+    RegisterUnlockTypes(types);
 }
 
 }  // namespace Kestro::Gui
