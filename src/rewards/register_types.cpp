@@ -18,7 +18,7 @@
 #include "rewards/shop/shop_unlock_observer.h"
 #include "rewards/shop/skin_reward_items.h"
 #include "rewards/three_item_shop/custom_three_item_shop_view.h"
-#include "rewards/three_item_shop/three_item_shop_reward_slot.h"
+#include "rewards/three_item_shop/my_three_items_shop_screen.h"
 #include "rewards/unlock/trophy_animator.h"
 #include "rewards/unlock/trophy_roots.h"
 #include "rewards/unlock/ui_popup_unlock.h"
@@ -45,7 +45,8 @@ void RegisterShopTypes(TypeRegistry& types) {
 
 void RegisterThreeItemShopTypes(TypeRegistry& types) {
     using namespace Modules::UiKit;
-    types.Add<ThreeItemShopRewardSlot, ThreeItemShopView, CustomThreeItemShopView>();
+    types.Add<ThreeItemShopRewardSlot, ThreeItemShopView, ThreeItemShopScreenBase>();
+    types.Add<CustomThreeItemShopView, MyThreeItemsShopScreen>();
 }
 
 void RegisterTrophyTypes(TypeRegistry& types) {
