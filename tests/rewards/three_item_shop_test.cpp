@@ -197,5 +197,26 @@ TEST_F(ThreeItemShopTest, ALaterVisitAnimatesTheCharacterOfTheNewSkin) {
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
+/// The lists that one visit draws from, in the order that the shop asks for them.
+std::vector<std::string> Visit(MyThreeItemsShopScreenSettings& shop) {
+    std::vector<std::string> lists;
+    for (const int slot : {2, 1, 0}) lists.push_back(shop.GetRewardPoolList(slot).at(0));
+    return lists;
+}
+
+TEST_F(ThreeItemShopTest, EachVisitOffersTheNextKindThatIsNotAllWon) {
+    MyThreeItemsShopScreenSettings shop;
+    using Lists = std::vector<std::string>;
+    EXPECT_EQ(Visit(shop), (Lists{"PremiumPets", "ShopPets100", "ShopPets50"}));
+    EXPECT_EQ(Visit(shop), (Lists{"PremiumPlumbers", "ShopPlumbers100", "ShopPlumbers50"}));
+    EXPECT_EQ(Visit(shop), (Lists{"PremiumConnectors", "ShopConnectors100", "ShopConnectors50"}));
+
+    for (const char* list : {"DefaultPlumbers", "PremiumPlumbers"}) {
+        for (const RewardInfo& reward : *pool->Rewards().Find(list)) pool->MarkAsReceived(reward.id);
+    }
+    EXPECT_EQ(Visit(shop), (Lists{"PremiumPets", "ShopPets100", "ShopPets50"}));
+    EXPECT_EQ(Visit(shop), (Lists{"PremiumConnectors", "ShopConnectors100", "ShopConnectors50"}));
+}
+
 }  // namespace
 }  // namespace Kestro::Gui
