@@ -51,6 +51,10 @@ bool ThreeItemShopRewardSlot::CanBeOpened() const {
     throw InvalidOperationError("The slot is in no known mode");
 }
 
+void ThreeItemShopRewardSlot::OnCreated() {
+    if (rewardImage) placeholderIcon = rewardImage->GetSprite();
+}
+
 void ThreeItemShopRewardSlot::OnActivated() {
     clicks.Add(priceButton, {this, &ThreeItemShopRewardSlot::PriceButton_OnClick});
     clicks.Add(commonButton, {this, &ThreeItemShopRewardSlot::CommonButton_OnClick});
@@ -71,7 +75,8 @@ void ThreeItemShopRewardSlot::UpdateRewardView() {
     Show(ticketsRoot, !isItem);
     if (textTicketsReward) textTicketsReward->GetObject()->SetActive(!isItem);
     if (!reward) return;
-    if (rewardImage) rewardImage->SetSprite(reward->Icon());
+    const std::shared_ptr<Sprite> icon = reward->Icon();
+    if (rewardImage) rewardImage->SetSprite(icon ? icon : placeholderIcon);
     if (!isItem && textTicketsReward) textTicketsReward->SetText(std::to_string(reward->Amount));
 }
 

@@ -27,6 +27,7 @@ public:
     const ThreeItemShopRewardInfo& RewardInfo() const { return rewardInfo; }
 
 protected:
+    void OnCreated() override;
     void OnActivated() override;
     void OnDeactivated() override;
     virtual void UpdateRewardView();
@@ -67,6 +68,7 @@ private:
     bool canUseAdsAgainstInactive = false;
     ThreeItemShopRewardInfo rewardInfo;
     bool isOpened = false;
+    std::shared_ptr<Sprite> placeholderIcon;  ///< For a skin whose icon is missing.
     ClickListeners clicks;
 
     AUTHORED_FIELDS(ThreeItemShopRewardSlot, Behaviour, rewardImage, commonButton, priceOpened, priceButtonRoot,
