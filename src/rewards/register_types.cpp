@@ -1,6 +1,9 @@
 #include "rewards/register_types.h"
 
+#include "engine/animation/animator.h"
+#include "engine/ui/canvas/canvas.h"
 #include "framework/startup/initialization_queue.h"
+#include "level_world/characters/meta/meta_characters_controller.h"
 #include "rewards/chests/chests_data.h"
 #include "rewards/meta_shop/buy_tickets_button.h"
 #include "rewards/meta_shop/meta_shop_data.h"
@@ -8,11 +11,18 @@
 #include "rewards/pool/custom_rewards_pool.h"
 #include "rewards/pool/prize_pool.h"
 #include "rewards/previews/gallery_screen_item_preview_manager.h"
+#include "rewards/roulette/custom_roulette_screen.h"
+#include "rewards/roulette/roulette_element.h"
 #include "rewards/roulette/roulette_prizes_data.h"
 #include "rewards/shop/power_meter_data.h"
 #include "rewards/shop/shop_data.h"
 #include "rewards/shop/shop_unlock_observer.h"
 #include "rewards/shop/skin_reward_items.h"
+#include "rewards/three_item_shop/custom_three_item_shop_view.h"
+#include "rewards/three_item_shop/my_three_items_shop_screen.h"
+#include "rewards/unlock/trophy_animator.h"
+#include "rewards/unlock/trophy_roots.h"
+#include "rewards/unlock/ui_popup_unlock.h"
 
 namespace Kestro::Gui {
 
@@ -35,11 +45,37 @@ void RegisterShopTypes(TypeRegistry& types) {
               PetRewardItemAsset>();
 }
 
+void RegisterThreeItemShopTypes(TypeRegistry& types) {
+    using namespace Modules::UiKit;
+    types.Add<ThreeItemShopRewardSlot, ThreeItemShopView, ThreeItemShopScreenBase>();
+    types.Add<CustomThreeItemShopView, MyThreeItemsShopScreen>();
+}
+
+void RegisterTrophyTypes(TypeRegistry& types) {
+    // The builder has trophies of its own, under these names.
+    using namespace Drennick::Trophies;
+    types.AddAs<TrophyRoots>("LobbyTrophyRoots");
+    types.AddAs<TrophyAnimator>("LobbyTrophyAnimator");
+    types.AddAs<TrophyAnimatorAppearanceStateBehaviour>("LobbyTrophyAppearanceStateBehaviour");
+}
+
+void RegisterRouletteTypes(TypeRegistry& types) {
+    types.Add<RouletteData, RouletteElement, RouletteScreen, CustomRouletteScreen>();
+}
+
+void RegisterUnlockTypes(TypeRegistry& types) {
+    types.Add<UiPopupUnlock, Drennick::Gui::CustomUiPopupUnlock>();
+}
+
 }  // namespace
 
 void RegisterRewardsTypes(TypeRegistry& types) {
     RegisterPoolTypes(types);
     RegisterShopTypes(types);
+    RegisterThreeItemShopTypes(types);
+    RegisterTrophyTypes(types);
+    RegisterRouletteTypes(types);
+    RegisterUnlockTypes(types);
 }
 
 }  // namespace Kestro::Gui

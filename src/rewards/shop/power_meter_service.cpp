@@ -6,7 +6,6 @@
 
 namespace Kestro::Services::PowerMeter {
 
-
 bool PowerMeterService::TryHit() {
     if (!CanHit()) return false;
     ++hits;
@@ -14,7 +13,9 @@ bool PowerMeterService::TryHit() {
 }
 
 bool PowerMeterService::HasLockedRewardItems() const {
-    return std::ranges::any_of(DataHub::Instance()->PowerMeter()->GetItemRewardOrderData(), [this](InventoryItemType type) { return shopService->RewardItemsController()->GetLockedCount(type) != 0; });
+    return std::ranges::any_of(
+        DataHub::Instance()->PowerMeter()->GetItemRewardOrderData(),
+        [this](InventoryItemType type) { return shopService->RewardItemsController()->GetLockedCount(type) != 0; });
 }
 
 }  // namespace Kestro::Services::PowerMeter

@@ -4,7 +4,6 @@
 
 namespace Kestro::Services::PowerMeter {
 
-
 /// A meter that can be hit a few times.
 class IPowerMeterService {
 public:

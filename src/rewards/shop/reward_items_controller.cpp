@@ -48,7 +48,9 @@ int RewardItemsController::GetLockedCount(InventoryItemType itemType) const {
 
 bool RewardItemsController::IsInCatalogue(const RewardItemPtr& reward, bool asUnlocked) const {
     const std::optional<InventoryItem> skin = reward->CreateInventoryItem();
-    return std::ranges::any_of(shopService.AllItems(), [&](const ShopItemPtr& item) { return item->IsUnlocked == asUnlocked && item->InventoryItem == skin; });
+    return std::ranges::any_of(shopService.AllItems(), [&](const ShopItemPtr& item) {
+        return item->IsUnlocked == asUnlocked && item->InventoryItem == skin;
+    });
 }
 
 int RewardItemsController::SpecialIndex(InventoryItemType itemType) const {
@@ -74,7 +76,8 @@ int RewardItemsController::GetCalculatedMaxGiftProgress() const {
     return targets[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(targets.size()) - 1))];
 }
 
-void RewardItemsController::ClaimGiftProgress(Drennick::Data::Shop::RewardItem::IRewardItem& gift, General::RewardedVideoShowingAdsState, bool) {
+void RewardItemsController::ClaimGiftProgress(Drennick::Data::Shop::RewardItem::IRewardItem& gift,
+                                              General::RewardedVideoShowingAdsState, bool) {
     gift.TryGive();
     SetSpecialIndex(InventoryItemType::Plumber, none);
     GetSpecialRewardItem(InventoryItemType::Plumber, true);
@@ -87,7 +90,8 @@ void RewardItemsController::SkipGiftProgress() {
 }
 
 void RewardItemsController::ClaimProgress() {
-    if (!IsAllGiftProgressReceived()) prefsService->SetInt(PrefsKeys::Result::GetSpecialRewardProgress(), CurrentGiftProgress());
+    if (!IsAllGiftProgressReceived())
+        prefsService->SetInt(PrefsKeys::Result::GetSpecialRewardProgress(), CurrentGiftProgress());
 }
 
 void RewardItemsController::StartNextGift() {

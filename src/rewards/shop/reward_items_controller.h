@@ -7,12 +7,12 @@
 
 namespace Kestro::Services {
 
-
 /// Decides which skin a reward gives next: it goes round each kind's list and passes over what the player owns.
 /// Without `takeReward` an operation only peeks. Also keeps the bar that fills towards a gift.
 class RewardItemsController : public Object {
 public:
-    RewardItemsController(std::shared_ptr<Drennick::Data::Shop::ShopData> shopData, Ref<IPrefsService> prefsService, const IShopService& shopService)
+    RewardItemsController(std::shared_ptr<Drennick::Data::Shop::ShopData> shopData, Ref<IPrefsService> prefsService,
+                          const IShopService& shopService)
         : shopData(std::move(shopData)), prefsService(std::move(prefsService)), shopService(shopService) {}
 
     /// Null when the player owns them all.
@@ -27,7 +27,8 @@ public:
     int CurrentGiftProgress() const { return PrevGiftProgress() + progressPerLevel; }
     int GetCalculatedMaxGiftProgress() const;
     bool IsAllGiftProgressReceived() const { return CurrentGiftProgress() == GetCalculatedMaxGiftProgress(); }
-    void ClaimGiftProgress(Drennick::Data::Shop::RewardItem::IRewardItem& gift, General::RewardedVideoShowingAdsState adsState, bool isAutoSelect);
+    void ClaimGiftProgress(Drennick::Data::Shop::RewardItem::IRewardItem& gift,
+                           General::RewardedVideoShowingAdsState adsState, bool isAutoSelect);
     void SkipGiftProgress();
     void ClaimProgress();
 

@@ -21,7 +21,6 @@ public:
 };
 
 class PopupUnlockSettings : public IPopupUnlockSettings {
-public:
     std::shared_ptr<Sprite> RewardSprite() const override { return rewardSprite; }
     Ref<SceneObject> RewardObject() const override { return rewardObject; }
     std::function<Ref<SceneObject>(const Ref<Transform>&)> RewardObjectFactory() const override {
@@ -30,13 +29,20 @@ public:
     std::optional<std::string> RewardObjectAnimatorStateName() const override { return rewardObjectAnimatorStateName; }
     int RewardAmount() const override { return rewardAmount; }
     Callback<> OnScreenHide() const override { return onScreenHide; }
-
     std::shared_ptr<Sprite> rewardSprite;
     Ref<SceneObject> rewardObject;
     std::function<Ref<SceneObject>(const Ref<Transform>&)> rewardObjectFactory;
     std::optional<std::string> rewardObjectAnimatorStateName;
     int rewardAmount = 0;
     Callback<> onScreenHide;
-};
+/// What the unlock popup celebrates, and what happens once it has gone.
+    std::shared_ptr<Sprite> RewardSprite;  ///< Shown when set.
+    Ref<SceneObject> RewardObject;         ///< A template, instantiated as the 3D preview.
+    /// Builds the preview under the given parent instead of `RewardObject`.
+    Delegate<Ref<SceneObject>(const Ref<Transform>&)> RewardObjectFactory;
+    std::optional<std::string> RewardObjectAnimatorStateName;
+    int RewardAmount = 0;     ///< Shown when above 1.
+    Callback<> OnScreenHide;  ///< Runs once the popup has been told to hide.
+class PopupUnlockSettings : public IPopupUnlockSettings {};
 
 }  // namespace Kestro::Gui
