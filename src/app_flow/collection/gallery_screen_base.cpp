@@ -296,20 +296,20 @@ void GalleryScreenBase::OnRandomRewardButtonClick() {
     Pool()->MarkAsReceived(data->reward->Id);
 
     auto unlock = std::make_shared<PopupUnlockSettings>();
-    unlock->rewardAmount = data->reward->Amount;
-    unlock->rewardObject = data->reward->PreviewObject();
-    if (!unlock->rewardObject) unlock->rewardSprite = data->reward->Icon();
+    unlock->RewardAmount = data->reward->Amount;
+    unlock->RewardObject = data->reward->PreviewObject();
+    if (!unlock->RewardObject) unlock->RewardSprite = data->reward->Icon();
     const int index = static_cast<int>(found - items.begin());
-    unlock->onScreenHide = {this, [this, index] { OnRewardShown(index); }};
+    unlock->OnScreenHide = {this, [this, index] { OnRewardShown(index); }};
     CreatePopupUnlock(unlock);
     CheckButtons();
 }
 
 void GalleryScreenBase::CreatePopupUnlock(const std::shared_ptr<PopupUnlockSettings>& unlockSettings) {
     const Ref<Modules::UiKit::IUiManager> uiManager = GetUiManager();
-    // Until there is a popup to celebrate with, the unlock goes on at once.
+    // With no popup to celebrate with, the unlock goes on at once.
     if (!uiManager || !uiManager->PopupManager()->ContainsItem(UiPopupType::Unlock)) {
-        return unlockSettings->OnScreenHide()();
+        return unlockSettings->OnScreenHide();
     }
     uiManager->Show(UiPopupType::Unlock, unlockShowReason, unlockSettings);
 }

@@ -5,37 +5,9 @@
 
 namespace Kestro::Gui {
 
-/// What the unlock popup celebrates: a model or a picture, and an amount.
+/// What the unlock popup celebrates, and what happens once it has gone.
 class IPopupUnlockSettings : public virtual Modules::UiKit::IScreenSettings {
 public:
-    virtual std::shared_ptr<Sprite> RewardSprite() const = 0;
-    /// A template.
-    virtual Ref<SceneObject> RewardObject() const = 0;
-    /// Builds the preview under its parent, in place of `RewardObject`.
-    virtual std::function<Ref<SceneObject>(const Ref<Transform>&)> RewardObjectFactory() const = 0;
-    virtual std::optional<std::string> RewardObjectAnimatorStateName() const = 0;
-    /// Shown above 1.
-    virtual int RewardAmount() const = 0;
-    /// Runs once the popup has been told to hide.
-    virtual Callback<> OnScreenHide() const = 0;
-};
-
-class PopupUnlockSettings : public IPopupUnlockSettings {
-    std::shared_ptr<Sprite> RewardSprite() const override { return rewardSprite; }
-    Ref<SceneObject> RewardObject() const override { return rewardObject; }
-    std::function<Ref<SceneObject>(const Ref<Transform>&)> RewardObjectFactory() const override {
-        return rewardObjectFactory;
-    }
-    std::optional<std::string> RewardObjectAnimatorStateName() const override { return rewardObjectAnimatorStateName; }
-    int RewardAmount() const override { return rewardAmount; }
-    Callback<> OnScreenHide() const override { return onScreenHide; }
-    std::shared_ptr<Sprite> rewardSprite;
-    Ref<SceneObject> rewardObject;
-    std::function<Ref<SceneObject>(const Ref<Transform>&)> rewardObjectFactory;
-    std::optional<std::string> rewardObjectAnimatorStateName;
-    int rewardAmount = 0;
-    Callback<> onScreenHide;
-/// What the unlock popup celebrates, and what happens once it has gone.
     std::shared_ptr<Sprite> RewardSprite;  ///< Shown when set.
     Ref<SceneObject> RewardObject;         ///< A template, instantiated as the 3D preview.
     /// Builds the preview under the given parent instead of `RewardObject`.
@@ -43,6 +15,8 @@ class PopupUnlockSettings : public IPopupUnlockSettings {
     std::optional<std::string> RewardObjectAnimatorStateName;
     int RewardAmount = 0;     ///< Shown when above 1.
     Callback<> OnScreenHide;  ///< Runs once the popup has been told to hide.
+};
+
 class PopupUnlockSettings : public IPopupUnlockSettings {};
 
 }  // namespace Kestro::Gui
