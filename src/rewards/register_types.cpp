@@ -1,7 +1,12 @@
 #include "rewards/register_types.h"
 
 #include "framework/startup/initialization_queue.h"
+#include "rewards/chests/chest_animator.h"
+#include "rewards/chests/chest_item.h"
 #include "rewards/chests/chests_data.h"
+#include "rewards/chests/custom_chest_screens.h"
+#include "rewards/chests/keys_panel.h"
+#include "rewards/chests/reward_tickets_panel.h"
 #include "rewards/meta_shop/buy_tickets_button.h"
 #include "rewards/meta_shop/meta_shop_data.h"
 #include "rewards/pool/custom_content_database.h"
@@ -33,11 +38,18 @@ void RegisterShopTypes(TypeRegistry& types) {
               PetRewardItemAsset>();
 }
 
+void RegisterChestTypes(TypeRegistry& types) {
+    types.Add<ChestStateBehaviour, ChestAnimator, ChestItem, KeysPanel, UiScreenChestRoom, UiScreenSingleChest>();
+    types.Add<Drennick::Gui::CustomUIScreenChestRoom, Drennick::Gui::CustomUIScreenSingleChest,
+              Drennick::Gui::RewardTicketsPanel>();
+}
+
 }  // namespace
 
 void RegisterRewardsTypes(TypeRegistry& types) {
     RegisterPoolTypes(types);
     RegisterShopTypes(types);
+    RegisterChestTypes(types);
 }
 
 }  // namespace Kestro::Gui
