@@ -153,5 +153,62 @@ TEST_F(ChestsTest, TheBestPrizeComesAtItsPlaceInTheOrderOfOpening) {
     EXPECT_EQ(claims[2].rewardId.rfind("soft_", 0), std::string::npos) << "the third opening is the best prize";
 }
 
+TEST_F(ChestsTest, TheSingleChestOpensForFreeOrForAVideoAndIsClaimed) {
+    struct Case {
+        RewardedVideoShowingAdsState state;
+        std::string button;
+        std::vector<std::string> videos;
+        Services::ChestEventType claim;
+    };
+    const Case cases[] = {
+        {RewardedVideoShowingAdsState::Rewarded,
+         "Offer/VideoButton",
+         {"SingleChestReward"},
+         Services::ChestEventType::reward},
+        {RewardedVideoShowingAdsState::FreeReward, "Offer/FreeButton", {}, Services::ChestEventType::free},
+    };
+    for (const Case& test : cases) {
+        ads->showAdsState = test.state;
+        ads->videos.clear();
+        claims.clear();
+        std::vector<bool> hidden;
+        std::vector<std::string> claimed;
+        auto settings = std::make_shared<SingleChestSettings>();
+        settings->rewardPoolLists = {"DefaultPlumbers"};
+        settings->onClaimedCallback = {this, [&](const RewardPtr& reward) { claimed.push_back(reward->Id); }};
+        settings->onScreenHide = {this, [&](bool received) { hidden.push_back(received); }};
+        ui->Show("SingleChest", "test", settings);
+        RunFor(0.5f);
+        ASSERT_EQ(ScreenKey(), "SingleChest");
+
+        Tap(test.button);
+        RunFor(3);
+        EXPECT_EQ(ads->videos, test.videos);
+        Tap("ClaimButton");
+        RunFor(2);
+
+        ASSERT_EQ(claimed.size(), 1u);
+        EXPECT_TRUE(RewardsPool::Service()->IsReceived(claimed[0]));
+        EXPECT_EQ(hidden, std::vector<bool>({true}));
+        ASSERT_EQ(claims.size(), 1u);
+        EXPECT_EQ(claims[0].chestEventType, test.claim);
+        EXPECT_EQ(claims[0].chestCount, 1);
+        EXPECT_EQ(claims[0].rewardId, claimed[0]);
+    }
+}
+
+TEST_F(ChestsTest, SkippingTheSingleChestReceivesNothing) {
+    std::vector<bool> hidden;
+    auto settings = std::make_shared<SingleChestSettings>();
+    settings->rewardPoolLists = {"DefaultPlumbers"};
+    settings->onScreenHide = {this, [&](bool received) { hidden.push_back(received); }};
+    ui->Show("SingleChest", "test", settings);
+    RunFor(0.5f);
+    Tap("Offer/NoThanksButton");
+    RunFor(2);
+    EXPECT_EQ(hidden, std::vector<bool>({false}));
+    EXPECT_TRUE(claims.empty());
+}
+
 }  // namespace
 }  // namespace Kestro::Gui
