@@ -1,5 +1,7 @@
 #include "rewards/register_types.h"
 
+#include "engine/animation/animator.h"
+#include "engine/ui/canvas/canvas.h"
 #include "framework/startup/initialization_queue.h"
 #include "rewards/chests/chest_animator.h"
 #include "rewards/chests/chest_item.h"
@@ -12,11 +14,14 @@
 #include "rewards/pool/custom_content_database.h"
 #include "rewards/pool/custom_rewards_pool.h"
 #include "rewards/pool/prize_pool.h"
+#include "rewards/roulette/custom_roulette_screen.h"
+#include "rewards/roulette/roulette_element.h"
 #include "rewards/roulette/roulette_prizes_data.h"
 #include "rewards/shop/power_meter_data.h"
 #include "rewards/shop/shop_data.h"
 #include "rewards/shop/shop_unlock_observer.h"
 #include "rewards/shop/skin_reward_items.h"
+#include "rewards/unlock/ui_popup_unlock.h"
 
 namespace Kestro::Gui {
 
@@ -44,12 +49,22 @@ void RegisterChestTypes(TypeRegistry& types) {
               Drennick::Gui::RewardTicketsPanel>();
 }
 
+void RegisterRouletteTypes(TypeRegistry& types) {
+    types.Add<RouletteData, RouletteElement, RouletteScreen, CustomRouletteScreen>();
+}
+
+void RegisterUnlockTypes(TypeRegistry& types) {
+    types.Add<UiPopupUnlock, Drennick::Gui::CustomUiPopupUnlock>();
+}
+
 }  // namespace
 
 void RegisterRewardsTypes(TypeRegistry& types) {
     RegisterPoolTypes(types);
     RegisterShopTypes(types);
+    RegisterRouletteTypes(types);
     RegisterChestTypes(types);
+    RegisterUnlockTypes(types);
 }
 
 }  // namespace Kestro::Gui

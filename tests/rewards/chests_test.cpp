@@ -153,6 +153,33 @@ TEST_F(ChestsTest, TheBestPrizeComesAtItsPlaceInTheOrderOfOpening) {
     EXPECT_EQ(claims[2].rewardId.rfind("soft_", 0), std::string::npos) << "the third opening is the best prize";
 }
 
+// Continue tapped twice, in one frame and in the next, closes the popup once; the room then waits for its ninth chest.
+TEST_F(ChestsTest, ADoubleTapOnContinueClosesTheBestPrizeOnce) {
+    Currency()->EarnKeys(9);
+    ShowChestRoom(0);
+    TapChest(4);
+    RunFor(4);
+    ASSERT_TRUE(Popup());
+    ASSERT_EQ(Popup()->ItemType().name, "Unlock");
+    const Ref<Button> continueButton = Popup()->GetTransform()->Find("Content/ContinueButton")->GetComponent<Button>();
+    continueButton->OnPointerClick({});
+    continueButton->OnPointerClick({});
+    RunFrames();
+    continueButton->OnPointerClick({});
+    RunFor(3);
+    EXPECT_FALSE(Popup());
+    EXPECT_EQ(ScreenKey(), "ChestRoom");
+
+    for (std::size_t chest : {0u, 1u, 2u, 3u, 5u, 6u, 7u, 8u}) {
+        TapChest(chest);
+        RunFor(1.2f);
+    }
+    EXPECT_EQ(ScreenKey(), "ChestRoom");
+    RunFor(3);
+    EXPECT_NE(ScreenKey(), "ChestRoom");
+    EXPECT_EQ(claims.size(), 9u);
+}
+
 TEST_F(ChestsTest, TheSingleChestOpensForFreeOrForAVideoAndIsClaimed) {
     struct Case {
         RewardedVideoShowingAdsState state;
