@@ -142,6 +142,18 @@ TEST_F(ChestsTest, ThreeKeysOpenThreeChestsAndAVideoGivesThreeMore) {
     }
 }
 
+TEST_F(ChestsTest, NoThanksLeavesTheRoomWithItsKeysSpent) {
+    Currency()->EarnKeys(1);
+    ShowChestRoom(8);
+    TapChest(0);
+    RunFor(2.5f);
+    Tap("Offer/NoThanksButton");
+    RunFor(2);
+    EXPECT_NE(ScreenKey(), "ChestRoom");
+    EXPECT_EQ(Currency()->GetKeys(), 0);
+    EXPECT_TRUE(ads->videos.empty());
+}
+
 TEST_F(ChestsTest, TheBestPrizeComesAtItsPlaceInTheOrderOfOpening) {
     Currency()->EarnKeys(9);
     ShowChestRoom(2);
