@@ -4,7 +4,12 @@
 #include "engine/ui/canvas/canvas.h"
 #include "framework/startup/initialization_queue.h"
 #include "level_world/characters/meta/meta_characters_controller.h"
+#include "rewards/chests/chest_animator.h"
+#include "rewards/chests/chest_item.h"
 #include "rewards/chests/chests_data.h"
+#include "rewards/chests/custom_chest_screens.h"
+#include "rewards/chests/keys_panel.h"
+#include "rewards/chests/reward_tickets_panel.h"
 #include "rewards/meta_shop/buy_tickets_button.h"
 #include "rewards/meta_shop/meta_shop_data.h"
 #include "rewards/pool/custom_content_database.h"
@@ -57,6 +62,10 @@ void RegisterTrophyTypes(TypeRegistry& types) {
     types.AddAs<TrophyRoots>("LobbyTrophyRoots");
     types.AddAs<TrophyAnimator>("LobbyTrophyAnimator");
     types.AddAs<TrophyAnimatorAppearanceStateBehaviour>("LobbyTrophyAppearanceStateBehaviour");
+void RegisterChestTypes(TypeRegistry& types) {
+    types.Add<ChestStateBehaviour, ChestAnimator, ChestItem, KeysPanel, UiScreenChestRoom, UiScreenSingleChest>();
+    types.Add<Drennick::Gui::CustomUIScreenChestRoom, Drennick::Gui::CustomUIScreenSingleChest,
+              Drennick::Gui::RewardTicketsPanel>();
 }
 
 void RegisterRouletteTypes(TypeRegistry& types) {
@@ -75,6 +84,7 @@ void RegisterRewardsTypes(TypeRegistry& types) {
     RegisterThreeItemShopTypes(types);
     RegisterTrophyTypes(types);
     RegisterRouletteTypes(types);
+    RegisterChestTypes(types);
     RegisterUnlockTypes(types);
 }
 

@@ -4,7 +4,6 @@
 
 namespace Drennick::Data::Chests {
 
-
 using Kestro::Services::InventoryItemType;
 using Kestro::Services::RewardItemPtr;
 
@@ -38,6 +37,9 @@ class ChestsData : public Asset {
 public:
     const Chests::NineChestsSettings& NineChestsSettings() const { return nineChestsSettings; }
     const Chests::SingleChestSettings& SingleChestSettings() const { return singleChestSettings; }
+
+    /// The room and the single chest rely on these limits of the data.
+    void OnLoaded() override;
 
 private:
     Chests::NineChestsSettings nineChestsSettings;
