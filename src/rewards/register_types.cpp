@@ -62,6 +62,8 @@ void RegisterTrophyTypes(TypeRegistry& types) {
     types.AddAs<TrophyRoots>("LobbyTrophyRoots");
     types.AddAs<TrophyAnimator>("LobbyTrophyAnimator");
     types.AddAs<TrophyAnimatorAppearanceStateBehaviour>("LobbyTrophyAppearanceStateBehaviour");
+}
+
 void RegisterChestTypes(TypeRegistry& types) {
     types.Add<ChestStateBehaviour, ChestAnimator, ChestItem, KeysPanel, UiScreenChestRoom, UiScreenSingleChest>();
     types.Add<Drennick::Gui::CustomUIScreenChestRoom, Drennick::Gui::CustomUIScreenSingleChest,
