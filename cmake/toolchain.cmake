@@ -23,5 +23,7 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # Page-aligned segments: otherwise mold may start the range that is made read-only after relocation in a page
+    # that nothing maps, and the loader refuses the program.
+    add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()

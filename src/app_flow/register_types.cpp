@@ -1,6 +1,11 @@
 #include "app_flow/register_types.h"
 
 #include "advertising/buttons/no_thanks_reward_video_button.h"
+#include "app_flow/collection/connector_preview_handler.h"
+#include "app_flow/collection/custom_gallery_screen.h"
+#include "app_flow/collection/pages_handler.h"
+#include "app_flow/collection/scroll_rect_handler.h"
+#include "app_flow/collection/shop_tabs_handler.h"
 #include "app_flow/level_screens/in_game_screen.h"
 #include "app_flow/level_screens/labels_handler.h"
 #include "app_flow/level_screens/level_result_screen.h"
@@ -26,7 +31,10 @@ void RegisterAppFlowTypes(TypeRegistry& types) {
     types.Add<SegmentResultScreen, LabelsHandler, LevelResultScreen>();
     types.Add<MenuScreen, MenuDaysWidget, SettingsButton, CharacterUiAnimationRandomizer>();
     types.Add<ShopTabButtonHandler, TutorialAnnouncer>();
-    // PENDING(flow): types.Add<UiAnnouncerPopup>();
+    types.Add<GalleryItem, GalleryScreenBase, CustomGalleryScreenBase>();
+    types.Add<PageDot, PagesHandler, ScrollRectHandler, ConnectorPreviewHandler>();
+    types.Add<ShopItemView, ShopItemsGrid, ShopItemsScroll, ShopTabsHandler>();
+    types.Add<UiAnnouncerPopup>();
 }
 
 }  // namespace Kestro::Gui

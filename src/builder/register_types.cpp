@@ -37,7 +37,7 @@ namespace Modules::UiKit::Builder {
 
 void RegisterBuilderTypes(TypeRegistry& types) {
     types.Add<BuilderData, BuilderCommonData, BuilderVfxData>();
-    // PENDING(flow): types.Add<CustomBuilderService, CustomBuilderScreen>();
+    types.Add<CustomBuilderService, CustomBuilderScreen>();
     types.Add<BuilderController, LocationController, LocationLockVisual, BuilderCloudsOfWarVfx>();
     types.Add<ItemGroup, CustomItemGroup, ItemGroupVfx, ItemGroupZeroBuilding>();
     types.Add<DecorObject, DecorItem, CustomDecorItem, CustomColliderExtensionForDecor>();

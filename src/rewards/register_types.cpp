@@ -7,6 +7,7 @@
 #include "rewards/pool/custom_content_database.h"
 #include "rewards/pool/custom_rewards_pool.h"
 #include "rewards/pool/prize_pool.h"
+#include "rewards/previews/gallery_screen_item_preview_manager.h"
 #include "rewards/roulette/roulette_prizes_data.h"
 #include "rewards/shop/power_meter_data.h"
 #include "rewards/shop/shop_data.h"
@@ -28,6 +29,7 @@ void RegisterShopTypes(TypeRegistry& types) {
     using namespace Shop::RewardItem;
     types.Add<Shop::ShopData, PowerMeter::PowerMeterData, Chests::ChestsData, Services::ShopUnlockObserver>();
     types.Add<MetaShop::MetaShopData, BuyTicketsButton>();
+    types.Add<Screens::Shop::Previews::GalleryScreenItemPreviewManager>();
     types.AddAs<Roulette::RouletteData>("RoulettePrizesData");
     types.Add<CoinsRewardItem, TicketsRewardItem, PlumberSkinRewardItemAsset, ConnectorRewardItemAsset,
               PetRewardItemAsset>();

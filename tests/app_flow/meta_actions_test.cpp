@@ -1,4 +1,7 @@
+#include "app/register_types.h"
 #include "app_flow/meta_actions/meta_actions_manager.h"
+#include "builder/service/builder_service.h"
+#include "framework/persistence/custom_player_prefs.h"
 #include "game_services/levels/level_service.h"
 #include "support/engine_test.h"
 
@@ -52,6 +55,21 @@ TEST_F(MetaActionsTest, TheFirstRowOfATypeWinsAndAMissingTypeIsNeverDue) {
     EXPECT_EQ(manager.GetUnlockLevelNumber(RateUs), 5);
     EXPECT_FALSE(manager.HasPendingAction(ThreeItemsShop));
     EXPECT_EQ(manager.GetUnlockLevelIndex(ThreeItemsShop), -1);
+}
+
+TEST_F(MetaActionsTest, AScheduledBuildingGrantsOneFreeUnlockAndIsNeverLeftPending) {
+    using Modules::UiKit::Builder::BuilderService;
+    App::RegisterAllTypes(Types());
+    BuilderService::SetTemplate(Assets().LoadTemplate<BuilderService>("Templates/Builder/BuilderService"));
+    manager.SetActions({{Building, {3}}});
+
+    manager.OnLevelAction(2);
+    EXPECT_FALSE(BuilderService::Service()->HasFreeUnlock());
+    EXPECT_FALSE(Modules::General::CustomPlayerPrefs::GetBool(BuilderMetaAction::wasBuilderShownKey));
+    manager.OnLevelAction(3);
+    EXPECT_TRUE(BuilderService::Service()->HasFreeUnlock());
+    EXPECT_TRUE(Modules::General::CustomPlayerPrefs::GetBool(BuilderMetaAction::wasBuilderShownKey));
+    EXPECT_FALSE(manager.HasPendingAction(Building));
 }
 
 }  // namespace

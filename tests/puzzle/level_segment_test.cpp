@@ -1,5 +1,6 @@
 #include "puzzle/segments/level_segment.h"
 #include "app/register_types.h"
+#include "engine/animation/animator.h"
 #include "engine/core/screen.h"
 #include "game_services/levels/level.h"
 #include "game_services/levels/level_service.h"
@@ -14,13 +15,14 @@ namespace Drennick::Pipes {
 namespace {
 
 /// A pipe along x from `x` to `x + 1`, with a connector at each end; pipes one apart meet.
-std::string PipeJson(const std::string& name, float x, const std::string& extra = "") {
+std::string PipeJson(const std::string& name, float x, const std::string& extra = "", const std::string& type = "Pipe",
+                     const std::string& children = "") {
     const std::string end = R"({"PipeConnector": {}, "BoxCollider": {"isTrigger": true, "size": [0.5, 0.5, 2]}})";
     return fmt::format(
-        R"("{0}": {{"position": [{1}, 0, 0], "Pipe": {{"pipeLength": 1, "conections": ["{0}/In", "{0}/Out"]{2}}},
+        R"("{0}": {{"position": [{1}, 0, 0], "{4}": {{"pipeLength": 1, "conections": ["{0}/In", "{0}/Out"]{2}}},
         "children": {{"In": {{"children": {{"Connector": {3}}}}},
-                     "Out": {{"position": [1, 0, 0], "children": {{"Connector": {3}}}}}}}}})",
-        name, x, extra, end);
+                     "Out": {{"position": [1, 0, 0], "children": {{"Connector": {3}}}}}{5}}}}})",
+        name, x, extra, end, type, children);
 }
 
 class LevelSegmentTest : public EngineTest {
@@ -53,16 +55,17 @@ protected:
         level->Initialize(levels->CurrentReferenceLevel());
     }
 
-    /// The source S pours water into A; the targets are among A's and B's ends. `extra` adds to the segment's fields.
-    Ref<LevelSegment> SpawnSegment(const std::string& targets, bool isRoomless = false, const std::string& extra = "") {
+    /// The source S pours water into A; the targets are among A's and B's ends. `extra` adds to the segment's fields;
+    /// `pipeB` replaces the plain pipe B.
+    Ref<LevelSegment> SpawnSegment(const std::string& targets, bool isRoomless = false, const std::string& extra = "",
+                                   const std::string& pipeB = PipeJson("B", 10)) {
         const Ref<SceneObject> object = Spawn(fmt::format(
             R"({{"LevelSegment": {{"firstConnector": "S/In/Connector", "isRoomless": {}, "finalConnectorsList": {{{}}},
                  "plumberSpawnPoint": {{"spawnPoint": "Plumber"}}, "girlSpawnPoint": {{"spawnPoint": "Girl"}}{}}},
                 "WaterEffectController": {{}},
                 "children": {{{}, {}, {}, "Plumber": {{"position": [-4, -10, 0]}}, "Girl": {{"position": [4, -10, 0]}},
                              "Room_Bath": {{"position": [2, -6, 0], "RoomMarker": {{"roomType": "Big"}}}}}}}})",
-            isRoomless, targets, extra, PipeJson("S", 0, R"(, "liquidConverter": "Water")"), PipeJson("A", 1),
-            PipeJson("B", 10)));
+            isRoomless, targets, extra, PipeJson("S", 0, R"(, "liquidConverter": "Water")"), PipeJson("A", 1), pipeB));
         segment = object->GetComponent<LevelSegment>();
         segment->OnComplete.Add(this, [this] { ++completions; });
         segment->Initialize(level, "Segment");
@@ -129,6 +132,22 @@ TEST_F(LevelSegmentTest, TheFirstResultStands) {
     EXPECT_FALSE(segment->WasSegmentCompletedSuccessfully());
     EXPECT_FALSE(segment->IsPlumberFail());
     EXPECT_EQ(segment->FinalLiquid(), LiquidType::Acid);
+}
+
+TEST_F(LevelSegmentTest, AWrongLiquidBreaksThePumpWhoseTargetItReached) {
+    const std::string pump = PipeJson("B", 10, R"(, "leverAnimator": "B/Lever")", "Pump", R"(, "Lever": {"Animator": {
+        "controller": {"$type": "AnimatorController", "parameters": {"isBroken": false}, "states": {"Idle": {}}}}})");
+    const std::string targets = R"("A/Out/Connector": ["Water"], "B/Out/Connector": ["Water"])";
+    for (const std::string target : {"B/Out/Connector", "A/Out/Connector"}) {
+        SpawnSegment(targets, false, "", pump);
+        Reach(target, LiquidType::Acid);
+        EXPECT_FALSE(segment->WasSegmentCompletedSuccessfully()) << target;
+        const auto lever = segment->GetTransform()->Find("B/Lever")->GetComponent<Animator>();
+        EXPECT_EQ(lever->GetBool("isBroken"), target.starts_with("B/")) << target;
+        segment->DisposeSegment();
+        Destroy(segment->GetObject());
+        RunFrames(1);
+    }
 }
 
 TEST_F(LevelSegmentTest, ANetworkThatIsNotATargetReportsNothing) {

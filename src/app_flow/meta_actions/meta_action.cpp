@@ -1,6 +1,7 @@
 #include "app_flow/meta_actions/meta_action.h"
 
 #include "advertising/manager/ad_rules.h"
+#include "builder/service/builder_service.h"
 #include "framework/contracts/advertising.h"
 #include "framework/persistence/custom_player_prefs.h"
 #include "framework/services.h"
@@ -43,7 +44,7 @@ void MetaAction::OnLevelFinished(int levelNumber) {
 void BuilderMetaAction::OnLevelFinished(int levelNumber) {
     if (!ContainsLevel(levelNumber)) return;
     Modules::General::CustomPlayerPrefs::SetBool(wasBuilderShownKey, true);
-    // PENDING(builder): Modules::UiKit::Builder::BuilderService::Service()->AddFreeUnlock();
+    Modules::UiKit::Builder::BuilderService::Service()->AddFreeUnlock();
     HasPendingAction = false;
 }
 

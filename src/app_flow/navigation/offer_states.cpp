@@ -1,5 +1,6 @@
 #include "app_flow/navigation/offer_states.h"
 
+#include "app_flow/collection/custom_gallery_screen.h"
 #include "app_flow/flow_services.h"
 #include "app_flow/meta_actions/meta_actions_manager.h"
 #include "game_services/meta/chests_service.h"
@@ -82,8 +83,7 @@ void ChestsRoomSequencerState::OnEnter(const Modules::UiKit::StateTransitionData
 }
 
 ScreenSettings GalleryScreenSequencerState::CreateSettings() {
-    // PENDING(uikit): return std::make_shared<CustomGallerySettings>(Flow::Sequencer());
-    return nullptr;
+    return std::make_shared<CustomGallerySettings>(Flow::Sequencer());
 }
 
 void GalleryScreenSequencerState::OnEnter(const Modules::UiKit::StateTransitionData& data) {

@@ -4,6 +4,7 @@
 #include "game_services/player/prefs_keys.h"
 #include "game_services/services_hub.h"
 #include "game_services/skins/enum_text.h"
+#include "level_world/characters/pets/pets_data.h"
 #include "rewards/pool/custom_content_database.h"
 #include "rewards/pool/rewards_pool.h"
 
@@ -88,7 +89,7 @@ void Skins::SetSkinByRewardId(const std::string& id, std::string reason) {
 
 void Skins::ReplacePet(PetType value) {
     if (value == Pet()) return;
-    // PENDING: if (Pet() != PetType::None) DataHub::Instance()->Pets()->TryUnloadCharacterTemplateByType(Pet());
+    if (Pet() != PetType::None) DataHub::Instance()->Pets()->TryUnloadCharacterTemplateByType(Pet());
     SetPet(value);
 }
 

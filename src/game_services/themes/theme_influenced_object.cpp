@@ -6,6 +6,8 @@
 #include "game_services/data/data_hub.h"
 #include "game_services/services_hub.h"
 #include "game_services/themes/themes_data.h"
+#include "puzzle/flow_views/pipe_flow_view_handler.h"
+#include "puzzle/hoses/hose_connector_tweener.h"
 #include "puzzle/valves_pins/blink_tweener.h"
 
 namespace Kestro::Services {
@@ -90,13 +92,15 @@ void ThemeInfluencedObject::StyleHose() {
 }
 
 void ThemeInfluencedObject::StyleConnector() {
-    // PENDING: GetComponent<HoseConnectorTweener>()->SetMaterial(isNoMaterial ? nullptr : info->connectorsMaterial,
-    // info->pipeShadowColor, PipeShadowColorId);
+    const auto tweener = GetComponent<Drennick::Pipes::HoseConnectorTweener>();
+    if (!tweener) return;
+    tweener->SetMaterial(isNoMaterial ? nullptr : info->connectorsMaterial, info->pipeShadowColor, PipeShadowColorId);
 }
 
 void ThemeInfluencedObject::StylePipe() {
-    // PENDING: if (const auto flow = GetComponentInParent<PipeFlowViewHandler>())
-    // flow->SetShadowColor(info->pipeShadowColor);
+    if (const auto flow = GetComponentInParent<Drennick::Pipes::PipeFlowViewHandler>()) {
+        flow->SetShadowColor(info->pipeShadowColor);
+    }
     StyleShadow();
 }
 
@@ -146,8 +150,11 @@ void ThemeInfluencedObject::OnShadowClick(bool isShadowOff) {
     PropertyBlock& block = meshRenderer->Properties();
 
     if (type == Kind::Hose) shared.SetFloat(ShadowRangeId, switchRange(shared, ShadowRangeId));
-    // PENDING: if (type == Kind::Connector) GetComponent<HoseConnectorTweener>()->SetShadowYPos(switchRange(shared,
-    // PipeShadowOffsetId));
+    if (type == Kind::Connector) {
+        if (const auto tweener = GetComponent<Drennick::Pipes::HoseConnectorTweener>()) {
+            tweener->SetShadowYPos(switchRange(shared, PipeShadowOffsetId));
+        }
+    }
     if (type == Kind::Pipe) block.SetFloat(PipeShadowOffsetId, switchRange(block, PipeShadowOffsetId));
     if (type == Kind::PipeConnector) block.SetFloat(PipeShadowOffsetId, switchRange(shared, PipeShadowOffsetId));
     if (type == Kind::SpecialPipeShadow) block.SetFloat(ShadowRangeId, switchRange(shared, ShadowRangeId));

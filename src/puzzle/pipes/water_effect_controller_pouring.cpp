@@ -64,9 +64,11 @@ void WaterEffectController::TryCreateWater(const Ref<BaseConnector>& connector) 
     if (waterEffects.Contains(connector)) {
         const LiquidType* shown = connectorsLiquidsTypes.Find(connector);
         if (!shown || *shown == connector->Liquid()) return;
+        const LiquidType replaced = *shown;
         DestroyConnectorEffect(waterEffects.GetOr(connector));
         waterEffects.Remove(connector);
         connectorsLiquidsTypes.Remove(connector);
+        ForgetActiveLiquid(replaced);
     }
     if (connector->Liquid() == LiquidType::None) return;
     CreateWaterEffect(connector);

@@ -1,20 +1,20 @@
 #include "rewards/pool/content_item.h"
 
 #include "engine/render/sprite.h"
+#include "ui/widgets/helpers/extension_methods.h"
 
 namespace Kestro::Gui {
 
-// PENDING: (services) ExtensionMethods::GetSprite
 std::shared_ptr<Sprite> LinkedContentItem::GetIcon() {
-    return icon.GetAsset<Sprite>();
+    return Modules::UiKit::ExtensionMethods::GetSprite(icon);
 }
 
 void LinkedContentItem::GetIconAsync(SpriteCallback callback) {
-    callback(GetIcon());
+    Modules::UiKit::ExtensionMethods::GetSpriteAsync(icon, std::move(callback));
 }
 
 std::shared_ptr<Sprite> LinkedContentItem::GetInactiveIcon() {
-    return inactiveIcon.GetAsset<Sprite>();
+    return Modules::UiKit::ExtensionMethods::GetSprite(inactiveIcon);
 }
 
 Ref<SceneObject> LinkedContentItem::GetPreviewObject() {

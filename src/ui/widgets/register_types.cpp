@@ -30,7 +30,7 @@ void RegisterUiWidgetTypes(TypeRegistry& types) {
     types.Add<DynamicElement, DynamicElementsSequence, ScreenAnimations, Gui::FadePanel>();
     types.Add<Gui::AnimationTrigger, AnimationEventsListener, CamDepth, VfxPrewarm, Rotator>();
     types.Add<MoneyWidget, Gui::CustomMoneyWidget>();
-    // PENDING(sand): types.Add<Gui::AutomaticMoneyCounter>();
+    types.Add<Gui::AutomaticMoneyCounter>();
     types.Add<HorizontalScroll, PaginationDots, ProgressBar, ProgressMap, ProgressMapItem, ProgressMapDataDelegate>();
     // The game's own classes of these names go without the prefix.
     types.AddAs<AnimationTrigger>("KitAnimationTrigger");

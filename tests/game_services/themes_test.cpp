@@ -1,0 +1,55 @@
+#include "app/register_types.h"
+#include "engine/render/renderer.h"
+#include "game_services/data/data_hub.h"
+#include "game_services/themes/theme_influenced_object.h"
+#include "game_services/themes/themes_data.h"
+#include "support/engine_test.h"
+
+namespace Kestro::Services {
+namespace {
+
+constexpr PropertyId outlineColor{"_OutlineColor"};
+constexpr PropertyId outlineRange{"_OutlineRange"};
+
+class ThemesTest : public EngineTest {
+protected:
+    ThemesTest() { App::RegisterAllTypes(Types()); }
+
+    Ref<ThemeInfluencedObject> SpawnConnector(bool isNoMaterial) {
+        const Ref<SceneObject> connector = Spawn(fmt::format(
+            R"({{"MeshRenderer": {{"mesh": {{"solids": [{{"box": [1, 1, 1]}}]}}}}, "HoseConnectorTweener": {{}},
+                "ThemeInfluencedObject": {{"type": "Connector", "isNoMaterial": {}}}}})",
+            isNoMaterial));
+        return connector->GetComponent<ThemeInfluencedObject>();
+    }
+
+    std::shared_ptr<ThemeInfo> Second() {
+        return DataHub::Instance()->ThemesData()->GetThemeInfoByType(ThemeType::Second);
+    }
+};
+
+TEST_F(ThemesTest, AConnectorIsRestyledThroughItsTweenerUnlessItKeepsItsOwnMaterial) {
+    for (const bool isNoMaterial : {false, true}) {
+        const Ref<ThemeInfluencedObject> connector = SpawnConnector(isNoMaterial);
+        const Ref<Renderer> renderer = connector->GetComponent<Renderer>();
+        const std::shared_ptr<Material> own = renderer->SharedMaterial();
+        connector->SetThemeValues(ThemeType::Second);
+
+        EXPECT_EQ(renderer->SharedMaterial(), isNoMaterial ? own : Second()->connectorsMaterial) << isNoMaterial;
+        EXPECT_EQ(renderer->Properties().GetColor(outlineColor), Second()->pipeShadowColor) << isNoMaterial;
+    }
+}
+
+TEST_F(ThemesTest, AConnectorsShadowGoesOffAndComesBackAtItsMaterialsOffset) {
+    const Ref<ThemeInfluencedObject> connector = SpawnConnector(false);
+    const Ref<Renderer> renderer = connector->GetComponent<Renderer>();
+    renderer->SharedMaterial()->SetFloat(outlineRange, 0.3f);
+
+    connector->OnShadowClick(true);
+    EXPECT_EQ(renderer->Properties().GetFloat(outlineRange), 0);
+    connector->OnShadowClick(false);
+    EXPECT_FLOAT_EQ(renderer->Properties().GetFloat(outlineRange), 0.3f);
+}
+
+}  // namespace
+}  // namespace Kestro::Services
