@@ -91,9 +91,9 @@ protected:
 
 TEST_F(LevelResultTest, NoThanksPaysTheRewardOnce) {
     ShowResult(40, 15, 3);
-    Tap("Offer/NoThanks");
+    Tap("Offer/NoThanksButton");
     RunFrames();
-    Tap("Offer/NoThanks");
+    Tap("Offer/NoThanksButton");
     Tap("Offer/VideoButton");
 
     EXPECT_EQ(credits, std::vector<Credit>({{40, "finish_level", "reward"}}));
@@ -112,7 +112,7 @@ TEST_F(LevelResultTest, AWatchedVideoPaysTheMultipliedReward) {
         ShowResult(40, 15, multiplier);
         Tap("Offer/VideoButton");
         RunFrames();
-        Tap("Offer/NoThanks");
+        Tap("Offer/NoThanksButton");
 
         EXPECT_EQ(credits, expected) << "multiplier " << multiplier;
         EXPECT_EQ(exits, std::vector({Services::ResultAction::GetX2})) << "multiplier " << multiplier;

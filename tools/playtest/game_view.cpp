@@ -42,6 +42,9 @@ void ViewLevel(GameView& view) {
     view.segment = level->CurrentSegmentIndex() + 1;
     view.segmentPath = level->Reference()->SegmentPaths().at(static_cast<std::size_t>(level->CurrentSegmentIndex()));
     view.isSegmentActive = level->ActiveSegment()->IsSegmentActive();
+    const Ref<Camera> camera = Camera::Main();
+    view.isSegmentFramed =
+        camera && std::abs(camera->OrthographicSize() - level->ActiveSegment()->CameraOrthosize()) < 1e-3f;
 }
 
 template <class Piece>

@@ -14,6 +14,7 @@ struct GameView {
     std::optional<int> playerLevel;  ///< The level that the player is on, once the game has booted.
     std::string segmentPath;         ///< Of the segment's template.
     bool isSegmentActive = false;
+    bool isSegmentFramed = false;  ///< The game camera shows the segment in play at its playing size.
 };
 
 GameView ViewGame();

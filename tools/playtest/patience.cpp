@@ -1,5 +1,7 @@
 #include "playtest/patience.h"
 
+#include "engine/render/camera.h"
+
 #include "playtest/command.h"
 #include "playtest/game_view.h"
 #include "playtest/targets.h"
@@ -28,6 +30,29 @@ bool IsInPlay(const GameView& view) {
     return view.state == "gameplay" && view.screen == "Ingame" && view.isSegmentActive && view.popups.empty();
 }
 
+/// Tells how long the game camera has stood still: a player waits for the picture to settle before touching it.
+class CameraWatch {
+public:
+    bool HasSettled() {
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera) return false;
+        const Vector4 pose(camera->GetTransform()->Position(), camera->OrthographicSize());
+        if (pose != lastPose) stillSince = Time::FrameCount();
+        lastPose = pose;
+        return (Time::FrameCount() - stillSince) / 60.0 >= settleTime;
+    }
+
+private:
+    Vector4 lastPose{0};
+    int stillSince = 0;
+};
+
+/// In play, framed at the playing size, still, and with something to touch.
+bool IsPlayable(const GameView& view, CameraWatch& camera) {
+    const bool hasSettled = camera.HasSettled();
+    return IsInPlay(view) && view.isSegmentFramed && hasSettled && !PlayTargets().empty();
+}
+
 std::optional<std::string> ButtonToTake(bool wantsToPlay) {
     for (const char* name : takenButtons) {
         if (FindTarget(name)) return name;
@@ -42,18 +67,20 @@ void PlayPatiently(Player& player, int levels, const std::function<void()>& solv
     std::optional<int> goal;
     std::optional<int> lastLevel;
     std::string solvedSegment;
+    CameraWatch camera;
     for (int sinceProgress = Time::FrameCount(); (Time::FrameCount() - sinceProgress) / 60.0 < giveUpAfter;) {
         const GameView view = ViewGame();
         if (!goal && view.playerLevel) goal = *view.playerLevel + levels;
         if (view.playerLevel != lastLevel) sinceProgress = Time::FrameCount();
         lastLevel = view.playerLevel;
         const bool hasWon = goal && view.playerLevel >= goal;
-        if (levels == 0 && IsInPlay(view)) return;
+        const bool isPlayable = IsPlayable(view, camera);
+        if (levels == 0 && isPlayable) return;
         if (levels > 0 && hasWon && view.screen == "Main" && view.popups.empty()) return;
 
         // A segment restarted after a loss is a new one, with the same path.
         const std::string segment = view.segmentPath + "#" + std::to_string(view.segment.value_or(0));
-        if (IsInPlay(view) && segment != solvedSegment) {
+        if (isPlayable && segment != solvedSegment) {
             solvedSegment = segment;
             solve();
             continue;

@@ -1,0 +1,11 @@
+# Plays every script of the folder `launches` in name order, each as one launch of the game, all on one profile.
+file(GLOB scripts "${launches}/*.txt")
+list(SORT scripts)
+file(REMOVE_RECURSE "${profile}")
+file(MAKE_DIRECTORY "${profile}")
+foreach(script ${scripts})
+    execute_process(COMMAND "${playtest}" --profile "${profile}" "${script}" RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "${script} ended with ${status}")
+    endif()
+endforeach()
