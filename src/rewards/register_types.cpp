@@ -19,6 +19,7 @@
 #include "rewards/roulette/custom_roulette_screen.h"
 #include "rewards/roulette/roulette_element.h"
 #include "rewards/roulette/roulette_prizes_data.h"
+#include "rewards/roulette/roulette_reward_info.h"
 #include "rewards/shop/power_meter_data.h"
 #include "rewards/shop/shop_data.h"
 #include "rewards/shop/shop_unlock_observer.h"
@@ -72,6 +73,7 @@ void RegisterChestTypes(TypeRegistry& types) {
 
 void RegisterRouletteTypes(TypeRegistry& types) {
     types.Add<RouletteData, RouletteElement, RouletteScreen, CustomRouletteScreen>();
+    Drennick::Roulette::RegisterRewardInfoTypes(types);
 }
 
 void RegisterUnlockTypes(TypeRegistry& types) {

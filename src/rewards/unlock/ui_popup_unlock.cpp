@@ -70,7 +70,8 @@ bool UiPopupUnlock::CallMethod(std::string_view name) {
 }
 
 void UiPopupUnlock::ContinueButton_OnClick() {
-    // A second tap would start the hide again.
+    // Before the show has ended, and after the first tap, the popup is not to be closed.
+    if (!continueButton->IsInteractable()) return;
     continueButton->SetInteractable(false);
     Hide();
 }
