@@ -61,6 +61,14 @@ TEST_F(CharactersTest, SpawnedCharactersStandAtTheirPlacesFacingTheirSides) {
     }
 }
 
+TEST_F(CharactersTest, ASkinWithoutACharacterWearsTheDefaultPlumbersAndSaysSo) {
+    const auto data = Kestro::Services::DataHub::Instance()->Characters();
+    const Ref<Character> plumber = data->GetCharacterTemplateByType(PlumberSkinType::Plumber);
+    ASSERT_TRUE(plumber);
+    EXPECT_EQ(data->GetCharacterTemplateByType(PlumberSkinType::Guest25), plumber);
+    EXPECT_TRUE(WasLogged("There is no character for the skin Guest25"));
+}
+
 TEST_F(CharactersTest, ASkinSwapKeepsThePlumbersPlaceAndSide) {
     SpawnBoth();
     const Ref<Character> old = Plumber();

@@ -10,8 +10,13 @@ Ref<Character> CharacterOf(const Ref<SceneObject>& object) {
 
 }  // namespace
 
+// A skin that has no character yet wears the default plumber's, so that winning it leads nowhere dead.
 Ref<Character> CharactersData::GetCharacterTemplateByType(PlumberSkinType type) {
-    return CharacterOf(LinkedTemplates::Load(plumberCharacters, type));
+    if (const Ref<Character> character = CharacterOf(LinkedTemplates::Load(plumberCharacters, type))) return character;
+    if (type == PlumberSkinType::Plumber) return nullptr;
+    Log::Error("[CharactersData] There is no character for the skin " + EnumName(type) +
+               ": the default plumber stands in");
+    return CharacterOf(LinkedTemplates::Load(plumberCharacters, PlumberSkinType::Plumber));
 }
 
 Ref<Character> CharactersData::GetCharacterTemplateByType(SpeciallRoomSkinType type) {
