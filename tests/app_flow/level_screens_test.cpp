@@ -9,6 +9,7 @@
 #include "puzzle/segments/level_segment.h"
 #include "puzzle/segments/levels/finish_info.h"
 #include "support/engine_test.h"
+#include "support/scripted_ads.h"
 
 namespace Kestro::Gui {
 namespace {
@@ -16,33 +17,6 @@ namespace {
 namespace General = Modules::General;
 using General::AdActionResultType;
 using General::AdModule;
-
-/// Every rewarded video is watched to its end at once.
-class GenerousAds : public Object, public General::IAdvertisingManager {
-public:
-    bool IsVideoAvailable(AdModule) override { return true; }
-    void TryShowAdByModule(AdModule module, const std::string&, ResultCallback callback) override {
-        requests.push_back(module);
-        if (callback) callback(AdActionResultType::Success);
-    }
-    void TryHideAdByModule(AdModule, ResultCallback) override {}
-    bool IsAdModuleByPlacementAvailable(AdModule, const std::string&) override { return true; }
-    void LockAd(AdModule, const std::string&) override {}
-    void UnlockAd(AdModule, const std::string&) override {}
-    Ref<General::IAdvertisingService> GetService(std::type_index) override { return nullptr; }
-    bool IsFullScreenAdShowing() const override { return false; }
-    void Initialize(const General::Ioc::ServiceList<General::IAdvertisingService>&,
-                    const General::Ioc::ServiceRef<General::IAdvertisingNecessaryInfo>&,
-                    const std::vector<std::shared_ptr<General::IAdvertisingAbTestData>>&,
-                    const std::vector<General::AdAvailabilityParameter>&,
-                    const std::vector<General::AdPlacementModel>&) override {}
-    General::RewardedVideoPlacementSettings GetPlacementSettings(const std::string&) override { return {}; }
-    bool CanShowInactivityInterstitial() const override { return true; }
-    void SetCanShowInactivityInterstitial(bool) override {}
-    void CreateInactivityTimer(Delegate<bool()>) override {}
-
-    std::vector<AdModule> requests;
-};
 
 struct Credit {
     int amount;
@@ -83,7 +57,7 @@ protected:
 
     void Tap(const std::string& path) { screen->GetTransform()->Find(path)->GetComponent<Button>()->Clicked.Raise(); }
 
-    std::shared_ptr<GenerousAds> ads = std::make_shared<GenerousAds>();
+    std::shared_ptr<ScriptedAds> ads = std::make_shared<ScriptedAds>();
     Ref<LevelResultScreen> screen;
     std::vector<Credit> credits;
     std::vector<Services::ResultAction> exits;

@@ -12,6 +12,7 @@
 #include "rewards/pool/custom_rewards_pool.h"
 #include "rewards/unlock/popup_unlock_settings.h"
 #include "support/engine_test.h"
+#include "support/scripted_ads.h"
 #include "ui/core/ui_manager.h"
 
 namespace Kestro::Gui {
@@ -21,38 +22,6 @@ namespace General = Modules::General;
 using General::AdActionResultType;
 using General::AdModule;
 using General::RewardedVideoShowingAdsState;
-
-/// Every rewarded video is watched to its end at once; placements show ads or are free as told.
-class ScriptedAds : public Object, public General::IAdvertisingManager {
-public:
-    bool IsVideoAvailable(AdModule) override { return true; }
-    void TryShowAdByModule(AdModule module, const std::string& placement, ResultCallback callback) override {
-        if (module == AdModule::RewardedVideo) videos.push_back(placement);
-        if (callback) callback(AdActionResultType::Success);
-    }
-    void TryHideAdByModule(AdModule, ResultCallback) override {}
-    bool IsAdModuleByPlacementAvailable(AdModule, const std::string&) override { return true; }
-    void LockAd(AdModule, const std::string&) override {}
-    void UnlockAd(AdModule, const std::string&) override {}
-    Ref<General::IAdvertisingService> GetService(std::type_index) override { return nullptr; }
-    bool IsFullScreenAdShowing() const override { return false; }
-    void Initialize(const General::Ioc::ServiceList<General::IAdvertisingService>&,
-                    const General::Ioc::ServiceRef<General::IAdvertisingNecessaryInfo>&,
-                    const std::vector<std::shared_ptr<General::IAdvertisingAbTestData>>&,
-                    const std::vector<General::AdAvailabilityParameter>&,
-                    const std::vector<General::AdPlacementModel>&) override {}
-    General::RewardedVideoPlacementSettings GetPlacementSettings(const std::string&) override {
-        General::RewardedVideoPlacementSettings settings;
-        settings.showAdsState = showAdsState;
-        return settings;
-    }
-    bool CanShowInactivityInterstitial() const override { return true; }
-    void SetCanShowInactivityInterstitial(bool) override {}
-    void CreateInactivityTimer(Delegate<bool()>) override {}
-
-    RewardedVideoShowingAdsState showAdsState = RewardedVideoShowingAdsState::Rewarded;
-    std::vector<std::string> videos;
-};
 
 /// The game's UI, pool and catalogue, with the chest screens shown as the flow shows them.
 class ChestsTest : public EngineTest {

@@ -13,6 +13,7 @@
 #include "rewards/roulette/roulette_service.h"
 #include "rewards/roulette/roulette_util.h"
 #include "support/engine_test.h"
+#include "support/scripted_ads.h"
 #include "ui/core/ui_manager.h"
 
 namespace Kestro::Gui {
@@ -22,30 +23,6 @@ namespace General = Modules::General;
 using General::AdActionResultType;
 using General::AdModule;
 using General::CustomPlayerPrefs;
-
-/// Every rewarded video is watched to its end at once.
-class GenerousAds : public Object, public General::IAdvertisingManager {
-public:
-    bool IsVideoAvailable(AdModule) override { return true; }
-    void TryShowAdByModule(AdModule, const std::string&, ResultCallback callback) override {
-        if (callback) callback(AdActionResultType::Success);
-    }
-    void TryHideAdByModule(AdModule, ResultCallback) override {}
-    bool IsAdModuleByPlacementAvailable(AdModule, const std::string&) override { return true; }
-    void LockAd(AdModule, const std::string&) override {}
-    void UnlockAd(AdModule, const std::string&) override {}
-    Ref<General::IAdvertisingService> GetService(std::type_index) override { return nullptr; }
-    bool IsFullScreenAdShowing() const override { return false; }
-    void Initialize(const General::Ioc::ServiceList<General::IAdvertisingService>&,
-                    const General::Ioc::ServiceRef<General::IAdvertisingNecessaryInfo>&,
-                    const std::vector<std::shared_ptr<General::IAdvertisingAbTestData>>&,
-                    const std::vector<General::AdAvailabilityParameter>&,
-                    const std::vector<General::AdPlacementModel>&) override {}
-    General::RewardedVideoPlacementSettings GetPlacementSettings(const std::string&) override { return {}; }
-    bool CanShowInactivityInterstitial() const override { return true; }
-    void SetCanShowInactivityInterstitial(bool) override {}
-    void CreateInactivityTimer(Delegate<bool()>) override {}
-};
 
 class RouletteTest : public EngineTest {
 protected:
@@ -109,7 +86,7 @@ protected:
         return reward.Type == RewardType::Currency ? fmt::format("soft_{}", reward.Amount) : reward.Id;
     }
 
-    std::shared_ptr<GenerousAds> ads = std::make_shared<GenerousAds>();
+    std::shared_ptr<ScriptedAds> ads = std::make_shared<ScriptedAds>();
     Ref<Modules::UiKit::UiManager> ui;
     Ref<CustomRouletteScreen> screen;
     std::vector<std::pair<std::string, std::string>> paid;

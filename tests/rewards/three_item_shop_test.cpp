@@ -11,6 +11,7 @@
 #include "rewards/three_item_shop/my_three_items_shop_screen.h"
 #include "rewards/three_item_shop/my_three_items_shop_screen_settings.h"
 #include "support/engine_test.h"
+#include "support/scripted_ads.h"
 #include "ui/core/ui_manager.h"
 #include "ui/core/ui_popup_manager.h"
 #include "ui/core/ui_screen_manager.h"
@@ -22,34 +23,6 @@ namespace General = Modules::General;
 namespace UiKit = Modules::UiKit;
 using General::AdActionResultType;
 using General::AdModule;
-
-/// Plays every rewarded video to the result that the test has chosen.
-class ScriptedAds : public Object, public General::IAdvertisingManager {
-public:
-    bool IsVideoAvailable(AdModule) override { return true; }
-    void TryShowAdByModule(AdModule, const std::string& placement, ResultCallback callback) override {
-        placements.push_back(placement);
-        if (callback) callback(result);
-    }
-    void TryHideAdByModule(AdModule, ResultCallback) override {}
-    bool IsAdModuleByPlacementAvailable(AdModule, const std::string&) override { return true; }
-    void LockAd(AdModule, const std::string&) override {}
-    void UnlockAd(AdModule, const std::string&) override {}
-    Ref<General::IAdvertisingService> GetService(std::type_index) override { return nullptr; }
-    bool IsFullScreenAdShowing() const override { return false; }
-    void Initialize(const General::Ioc::ServiceList<General::IAdvertisingService>&,
-                    const General::Ioc::ServiceRef<General::IAdvertisingNecessaryInfo>&,
-                    const std::vector<std::shared_ptr<General::IAdvertisingAbTestData>>&,
-                    const std::vector<General::AdAvailabilityParameter>&,
-                    const std::vector<General::AdPlacementModel>&) override {}
-    General::RewardedVideoPlacementSettings GetPlacementSettings(const std::string&) override { return {}; }
-    bool CanShowInactivityInterstitial() const override { return true; }
-    void SetCanShowInactivityInterstitial(bool) override {}
-    void CreateInactivityTimer(Delegate<bool()>) override {}
-
-    AdActionResultType result = AdActionResultType::Success;
-    std::vector<std::string> placements;
-};
 
 class ThreeItemShopTest : public EngineTest {
 protected:
@@ -126,7 +99,7 @@ TEST_F(ThreeItemShopTest, CoinsBuyTheFirstTwoSlotsAndAVideoTheLast) {
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(money, 180);
     EXPECT_TRUE(pool->IsReceived(opened[1]));
-    EXPECT_EQ(ads->placements, std::vector<std::string>{"ThreeItemShopReward"});
+    EXPECT_EQ(ads->videos, std::vector<std::string>{"ThreeItemShopReward"});
 }
 
 TEST_F(ThreeItemShopTest, TheShopClosesByItselfOnceEverySlotIsOpened) {
