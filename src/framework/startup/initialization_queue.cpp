@@ -93,14 +93,16 @@ Ioc::AnyService InitializationQueue::Create(const InitializableService& entry) {
 
 void InitializationQueue::RegisterService() {
     if (queue.empty()) return onComplete();
-    const InitializableService entry = queue.front();
+    started.push_back(queue.front());
     queue.pop_front();
+    const size_t index = started.size() - 1;
 
-    OnServicePreInit.Raise(entry.registerable);
-    const Ref<IInitializableService> service = entry.registerable.As<IInitializableService>();
-    if (!service) return Complete(entry);
+    OnServicePreInit.Raise(started[index].registerable);
+    const Ref<IInitializableService> service = started[index].registerable.As<IInitializableService>();
+    if (!service) return Complete(started[index]);
 
-    const Callback<> complete(this, [this, entry] { Complete(entry); });
+    // The callback must not own the service that keeps it, or neither would ever be freed.
+    const Callback<> complete(this, [this, index] { Complete(started.at(index)); });
     const auto report = [this, complete](Ref<IInitializableService> failing, InitializationStatus status) {
         onError(failing.GetObjectBase(), status);
         if (status == InitializationStatus::Warning) complete();

@@ -89,6 +89,7 @@ private:
     Callback<> onComplete;
     ErrorCallback onError;
     std::deque<InitializableService> queue;
+    std::deque<InitializableService> started;  ///< By index, since a service may keep its completion callback.
     std::vector<InitializableService> services;
     std::vector<Ioc::AnyService> created;  ///< Keeps also those alive that are bound to nothing.
 };
