@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Usage, under Xvfb: win_segment.sh BUILD_FOLDER. Real mouse events take a fresh profile through consent and win level
+# 1's first segment by dragging its hose onto the bath's inlet; the journal tells how far the game got.
+set -euo pipefail
+build=$1
+scratch=$(mktemp -d)
+journal=$scratch/profile/journal.jsonl
+trap 'kill $(jobs -p) 2>/dev/null || true; tail -5 "$journal" 2>/dev/null; rm -rf "$scratch"' EXIT
+export ALSOFT_DRIVERS=null
+
+await() {
+    for _ in {1..600}; do
+        grep -q "$1" "$journal" 2>/dev/null && return
+        sleep 0.1
+    done
+    echo "never saw $1" >&2
+    return 1
+}
+
+"$build/hosework" --profile "$scratch/profile" 2>"$scratch/log" &
+pid=$!
+for _ in {1..300}; do
+    window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null) && break
+    sleep 0.1
+done
+
+# The consent popup's accept button, until the level has started.
+for _ in {1..60}; do
+    xdotool mousemove --window "$window" 270 680 click 1
+    grep -q '"stage_start"' "$journal" 2>/dev/null && break
+    sleep 1
+done
+await '"stage_start"'
+sleep 3 # the camera's first look at the room
+
+xdotool mousemove --window "$window" 342 346 mousedown 1
+for step in $(seq 1 16); do
+    xdotool mousemove --window "$window" $((342 + step * 10)) $((346 + step))
+    sleep 0.05
+done
+sleep 0.5 # the hose's end catches up with the finger
+xdotool mouseup 1
+await '"name":"stage_finish".*"result":"win"'
+kill -TERM "$pid"
+wait "$pid"
