@@ -1,0 +1,77 @@
+#include "app/register_types.h"
+#include "app_flow/level_screens/in_game_screen.h"
+#include "engine/ui/controls/button.h"
+#include "game_services/app/main_thread_dispatcher.h"
+#include "game_services/levels/level.h"
+#include "game_services/services_hub.h"
+#include "puzzle/pipes/liquid_type.h"
+#include "puzzle/segments/level_segment_base.h"
+#include "puzzle/segments/levels/finish_info.h"
+#include "support/engine_test.h"
+#include "ui/core/ui_manager.h"
+
+namespace Kestro::Services {
+namespace {
+
+/// The whole game from its boot scene, up to the first segment of level 1.
+class LevelRuntimeTest : public EngineTest {
+protected:
+    LevelRuntimeTest() {
+        App::RegisterAllTypes(Types());
+        MainThreadDispatcher::Initialize();
+        Instantiate(Assets().LoadTemplate("Scenes/Boot"));
+        RunUntil([] { return bool(Button("AcceptButton")); });
+        Button("AcceptButton")->Clicked.Raise();
+        RunUntil([this] { return Segment() && Segment()->IsSegmentActive(); });
+        Hub().GameEventService()->LevelEvents().SegmentFinished.Add(
+            this, [this](const Drennick::Pipes::SegmentFinishInfo& info) { finished.push_back(info.Result); });
+    }
+
+    static ServicesHub& Hub() { return *ServicesHub::Instance(); }
+    static Ref<Level> ActiveLevel() { return Hub().LevelService()->ActiveLevel(); }
+    static Ref<Drennick::Pipes::LevelSegmentBase> Segment() {
+        return ActiveLevel() ? ActiveLevel()->ActiveSegment() : nullptr;
+    }
+    static Ref<Engine::Button> Button(const std::string& name) {
+        for (const auto& button : FindObjectsOfType<Engine::Button>()) {
+            if (button->GetObject()->Name() == name) return button;
+        }
+        return nullptr;
+    }
+    static bool IsResultShown() {
+        const auto screen =
+            Modules::UiKit::UiManager::Instance()->ScreenManager()->GetActiveScreen<Gui::InGameScreen>();
+        return screen && screen->GetTransform()->Find("SegmentResult")->GetObject()->ActiveInHierarchy();
+    }
+
+    void RunUntil(const std::function<bool()>& condition) {
+        for (int frame = 0; frame < 60 * 60 && !condition(); ++frame) RunFrames();
+        ASSERT_TRUE(condition());
+    }
+
+    std::vector<Modules::Analytics::SegmentResult> finished;
+};
+
+TEST_F(LevelRuntimeTest, ASegmentReportsItsEndOnceAndItsResultAfterTheDelay) {
+    Segment()->Complete(false, Drennick::Pipes::LiquidType::Water);
+    Segment()->Complete(false, Drennick::Pipes::LiquidType::Water);
+    EXPECT_EQ(finished, std::vector{Modules::Analytics::SegmentResult::Fail});
+    RunFor(1);
+    EXPECT_FALSE(IsResultShown());
+    RunFor(2);
+    EXPECT_TRUE(IsResultShown());
+}
+
+TEST_F(LevelRuntimeTest, ARestartDropsTheResultThatWasOnItsWay) {
+    const Ref<Drennick::Pipes::LevelSegmentBase> failed = Segment();
+    failed->Complete(false, Drennick::Pipes::LiquidType::Water);
+    Hub().LevelService()->RestartLevel();
+    RunUntil([&] { return Segment() && Segment() != failed && Segment()->IsSegmentActive(); });
+
+    RunFor(4);
+    EXPECT_FALSE(IsResultShown());
+    EXPECT_EQ(ActiveLevel()->CurrentSegmentIndex(), 0);
+}
+
+}  // namespace
+}  // namespace Kestro::Services
