@@ -1,6 +1,7 @@
 #include "app/register_types.h"
 #include "app_flow/level_screens/in_game_screen.h"
 #include "engine/ui/controls/button.h"
+#include "framework/startup/initialization_queue.h"
 #include "game_services/app/main_thread_dispatcher.h"
 #include "game_services/levels/level.h"
 #include "game_services/services_hub.h"
@@ -20,6 +21,10 @@ protected:
         App::RegisterAllTypes(Types());
         MainThreadDispatcher::Initialize();
         Instantiate(Assets().LoadTemplate("Scenes/Boot"));
+        General::InitializationQueue::Instance().OnServicePreInit.Add(this, [this](const Ref<Object>& service) {
+            const std::string name = TypeName(typeid(*service.Get()));
+            started.push_back(name.substr(name.rfind(':') + 1));
+        });
         RunUntil([] { return bool(Button("AcceptButton")); });
         Button("AcceptButton")->Clicked.Raise();
         RunUntil([this] { return Segment() && Segment()->IsSegmentActive(); });
@@ -49,8 +54,22 @@ protected:
         ASSERT_TRUE(condition());
     }
 
+    std::vector<std::string> started;  ///< The start-up services, by class, in the order in which they started.
     std::vector<Modules::Analytics::SegmentResult> finished;
 };
+
+TEST_F(LevelRuntimeTest, TheStartUpServicesStartInTheirDeclaredOrder) {
+    ASSERT_EQ(started.size(), 17u);
+    // These two share their place, and may come in either order.
+    EXPECT_THAT(std::vector(started.begin() + 7, started.begin() + 9),
+                testing::UnorderedElementsAre("MaxDebuggerService", "LocalizationManager"));
+    started.erase(started.begin() + 7, started.begin() + 9);
+    EXPECT_EQ(started, (std::vector<std::string>{
+                           "AdvertisingIdentifierService", "AnalyticsManager", "MaxPrivacyManager", "DataStateService",
+                           "SystemPopupService", "Scheduler", "StatisticsManager", "AnalyticsProcessor",
+                           "RemoteAvailabilityService", "AdvertisingManagerVarnok", "UiAdsController", "SoundManager",
+                           "UiManager", "CustomContentDatabase", "CustomRewardsPool"}));
+}
 
 TEST_F(LevelRuntimeTest, ASegmentReportsItsEndOnceAndItsResultAfterTheDelay) {
     Segment()->Complete(false, Drennick::Pipes::LiquidType::Water);
