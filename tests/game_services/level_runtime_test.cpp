@@ -1,6 +1,8 @@
 #include "app/register_types.h"
 #include "app_flow/level_screens/in_game_screen.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/localization/localization.h"
+#include "engine/ui/text/text.h"
 #include "framework/startup/initialization_queue.h"
 #include "game_services/app/main_thread_dispatcher.h"
 #include "game_services/levels/level.h"
@@ -14,11 +16,13 @@
 namespace Kestro::Services {
 namespace {
 
-/// The whole game from its boot scene, up to the first segment of level 1.
+/// The whole game from its boot scene, up to the first segment of level 1, or with other `mediationSettings` up to
+/// the answer to the consent popup.
 class LevelRuntimeTest : public EngineTest {
 protected:
-    LevelRuntimeTest() {
+    explicit LevelRuntimeTest(const char* mediationSettings = nullptr) {
         App::RegisterAllTypes(Types());
+        if (mediationSettings) Assets().AddText("ZoMaxSettings.json", mediationSettings);
         MainThreadDispatcher::Initialize();
         Instantiate(Assets().LoadTemplate("Scenes/Boot"));
         General::InitializationQueue::Instance().OnServicePreInit.Add(this, [this](const Ref<Object>& service) {
@@ -27,6 +31,7 @@ protected:
         });
         RunUntil([] { return bool(Button("AcceptButton")); });
         Button("AcceptButton")->Clicked.Raise();
+        if (mediationSettings) return;
         RunUntil([this] { return Segment() && Segment()->IsSegmentActive(); });
         Hub().GameEventService()->LevelEvents().SegmentFinished.Add(
             this, [this](const Drennick::Pipes::SegmentFinishInfo& info) { finished.push_back(info.Result); });
@@ -52,6 +57,12 @@ protected:
     void RunUntil(const std::function<bool()>& condition) {
         for (int frame = 0; frame < 60 * 60 && !condition(); ++frame) RunFrames();
         ASSERT_TRUE(condition());
+    }
+
+    static bool IsShown(const std::string& key) {
+        return std::ranges::any_of(FindObjectsOfType<Text>(), [&](const Ref<Text>& text) {
+            return text->GetText() == Texts().Find(key).value_or(key);
+        });
     }
 
     std::vector<std::string> started;  ///< The start-up services, by class, in the order in which they started.
@@ -90,6 +101,19 @@ TEST_F(LevelRuntimeTest, ARestartDropsTheResultThatWasOnItsWay) {
     RunFor(4);
     EXPECT_FALSE(IsResultShown());
     EXPECT_EQ(ActiveLevel()->CurrentSegmentIndex(), 0);
+}
+
+/// A mediation network that cannot start, for it has no key.
+class FailedStartTest : public LevelRuntimeTest {
+protected:
+    FailedStartTest() : LevelRuntimeTest(R"({"$type": "ZoMaxSettings", "SdkKey": ""})") {}
+};
+
+TEST_F(FailedStartTest, AServiceThatCannotStartStopsTheGameWithAWord) {
+    RunFor(5);
+    EXPECT_TRUE(IsShown("start_failed_message"));
+    EXPECT_FALSE(Hub().LevelService()->ActiveLevel());
+    EXPECT_EQ(started.size(), 3u) << "the queue stops at the privacy manager";
 }
 
 }  // namespace
