@@ -69,7 +69,9 @@ protected:
     std::vector<Modules::Analytics::SegmentResult> finished;
 };
 
-TEST_F(LevelRuntimeTest, TheStartUpServicesStartInTheirDeclaredOrder) {
+TEST_F(LevelRuntimeTest, TheServicesStartInTheirDeclaredOrderAndTheFirstLevelPlaysItsMusic) {
+    RunFor(0.5f);  // Until the level's screen shows.
+    EXPECT_EQ(Hub().MusicManager()->CurrentState(), MusicState::InGame);
     ASSERT_EQ(started.size(), 17u);
     // These two share their place, and may come in either order.
     EXPECT_THAT(std::vector(started.begin() + 7, started.begin() + 9),
