@@ -1,12 +1,17 @@
 #include "app/register_types.h"
 #include "app_flow/level_screens/in_game_screen.h"
+#include "engine/render/camera.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/localization/localization.h"
 #include "engine/ui/text/text.h"
+#include "framework/persistence/custom_player_prefs.h"
 #include "framework/startup/initialization_queue.h"
 #include "game_services/app/main_thread_dispatcher.h"
+#include "game_services/boot/game_manager.h"
 #include "game_services/levels/level.h"
+#include "game_services/levels/level_camera_handler.h"
 #include "game_services/services_hub.h"
+#include "level_world/input_camera/camera_tweener.h"
 #include "puzzle/pipes/liquid_type.h"
 #include "puzzle/segments/level_segment_base.h"
 #include "puzzle/segments/levels/finish_info.h"
@@ -15,6 +20,8 @@
 
 namespace Kestro::Services {
 namespace {
+
+using General::CustomPlayerPrefs;
 
 /// The whole game from its boot scene, up to the first segment of level 1, or with other `mediationSettings` up to
 /// the answer to the consent popup.
@@ -103,6 +110,30 @@ TEST_F(LevelRuntimeTest, ARestartDropsTheResultThatWasOnItsWay) {
     RunFor(4);
     EXPECT_FALSE(IsResultShown());
     EXPECT_EQ(ActiveLevel()->CurrentSegmentIndex(), 0);
+}
+
+// The first segment of level 1 zooms onto an object when it is first seen on a device. Meanwhile the liquid sources
+// judge whether they are on screen by the view of play, here off centre.
+TEST_F(LevelRuntimeTest, APrezoomKeepsTheViewOfPlayForTheLiquidSources) {
+    ASSERT_TRUE(ActiveLevel()->GetLevelCameraHandler()->MvpSegmentMatrix);
+    RunFor(5);
+    const Ref<Camera> camera = Camera::Main();
+    camera->GetTransform()->SetPosition({2, 5, -100});
+    GameManager::Instance()->CameraTweener()->SetOrthoSize(Segment()->CameraOrthosize());
+    const std::vector<Vector3> points{{0, 0, 0}, {3, -7, 0}, {2, 5, 0}};
+    std::vector<Vector3> expected;
+    for (const Vector3& point : points) expected.push_back(camera->WorldToViewportPoint(point));
+
+    CustomPlayerPrefs::DeleteAll();  // As on another device, which has not seen the segment.
+    LevelCameraHandler handler(Segment());
+    handler.ActivateLevelCamera(nullptr, true);
+    ASSERT_TRUE(handler.MvpSegmentMatrix);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Vector4 clip = *handler.MvpSegmentMatrix * Vector4(points[i], 1);
+        const Vector2 onScreen = (Vector2(clip) / clip.w + Vector2(1)) / 2.0f;
+        EXPECT_NEAR(onScreen.x, expected[i].x, 1e-4f) << i;
+        EXPECT_NEAR(onScreen.y, expected[i].y, 1e-4f) << i;
+    }
 }
 
 /// A mediation network that cannot start, for it has no key.
