@@ -1,5 +1,8 @@
 #include "app/register_types.h"
 #include "game_services/assets/asset_loading_queue.h"
+#include "game_services/assets/asset_services.h"
+#include "game_services/services_hub.h"
+#include "puzzle/pipes/liquid_type.h"
 #include "support/engine_test.h"
 
 namespace Kestro::Services {
@@ -42,6 +45,28 @@ TEST_F(AssetLoadingQueueTest, LinksLoadOneAfterAnotherAndEveryRequesterHearsBack
 
     Request(camera, "camera loaded");
     EXPECT_EQ(heard.back(), "camera loaded") << "a loaded link answers at once";
+}
+
+TEST_F(AssetLoadingQueueTest, EffectsAndSkinsAreLoadedOnceByTheirNamesAndPetsComeAsCopies) {
+    using Drennick::Pipes::LiquidType;
+    const Ref<IAssetServices> assets = ServicesHub::Instance()->AssetServices();
+    const Ref<VFXAssetService> effects = assets->VFXService();
+
+    const Ref<SceneObject> water = effects->LoadWaterEffect(LiquidType::Water, ConnectorEffectType::Hose);
+    ASSERT_TRUE(water);
+    EXPECT_EQ(water->Name(), "VFX_Hose_Water");
+    EXPECT_EQ(effects->LoadWaterEffect(LiquidType::Water, ConnectorEffectType::Hose), water);
+    EXPECT_FALSE(effects->LoadWaterEffect(LiquidType::None, ConnectorEffectType::Hose));
+    EXPECT_FALSE(effects->LoadLiquidIcon(LiquidType::None));
+    EXPECT_THROW(effects->LoadWaterEffect(LiquidType::Water, ConnectorEffectType::None), KeyNotFoundError);
+
+    const Ref<Transform> parent = Spawn("{}")->GetTransform();
+    const Ref<SceneObject> first = assets->PetSkinAssetService()->InstantiateSkin(PetType::Parrot, parent);
+    const Ref<SceneObject> second = assets->PetSkinAssetService()->InstantiateSkin(PetType::Parrot, parent);
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first->GetTransform()->Parent(), parent);
+    EXPECT_FALSE(assets->PetSkinAssetService()->InstantiateSkin(PetType::Guest18, parent));
 }
 
 }  // namespace
