@@ -32,6 +32,8 @@ protected:
         Types().Add<ProbePopup>();
         for (const char* key : {"First", "Second"}) AddItem(key, "UiScreen");
         for (const char* key : {"A", "B"}) AddItem(key, "ProbePopup");
+        Assets().AddText("Probe/Boxed.json", R"({"include": "Templates/Gui/Kit/Popup",
+                                                 "UiScreen": {"itemType": "Boxed", "canvas": "/"}})");
         ui = Spawn(R"({
           "layer": "UI",
           "UiManager": {"uiCamera": "Camera", "screenManager": "Canvas/Screens", "popupManager": "Canvas/Popups",
@@ -41,7 +43,7 @@ protected:
             "Canvas": {"rect": {}, "Canvas": {"camera": "Camera"}, "children": {
               "Screens": {"rect": {"anchor": [0, 0, 1, 1]}, "UiScreenManager": {
                 "sortingOrder": 100, "activeItemsRoot": ".", "usedItemsRoot": "Canvas/Spare",
-                "ItemsTemplates": {"First": "@Probe/First", "Second": "@Probe/Second"}}},
+                "ItemsTemplates": {"First": "@Probe/First", "Second": "@Probe/Second", "Boxed": "@Probe/Boxed"}}},
               "Popups": {"rect": {"anchor": [0, 0, 1, 1]}, "UiPopupManager": {
                 "sortingOrder": 1000, "activeItemsRoot": ".", "usedItemsRoot": "Canvas/Spare",
                 "ItemsTemplates": {"A": "@Probe/A", "B": "@Probe/B"}}},
@@ -114,7 +116,17 @@ TEST_F(UiManagerTest, AScreenShownAgainWhileItHidesStaysOnScreenAndTakesTouches)
     EXPECT_TRUE(first->IsInteractable());
     EXPECT_FLOAT_EQ(first->GetComponent<CanvasGroup>()->Alpha(), 1);
 
-    // The same for a popup that is asked for again as it leaves.
+    // The same for a screen whose parts pop in and out, and for a popup that is asked for again as it leaves.
+    screens->HideCurrentAndShow("Boxed", "close", "test");
+    RunFor(1);
+    const Ref<UiScreen> boxed = screens->HideCurrentAndShow("Boxed", "close", "again");
+    RunFor(0.05f);
+    screens->HideCurrentAndShow("Boxed", "close", "once more");
+    RunFor(1);
+    EXPECT_TRUE(boxed->GetObject()->ActiveInHierarchy());
+    EXPECT_TRUE(boxed->IsInteractable());
+    EXPECT_FLOAT_EQ(boxed->GetTransform()->Find("Panel")->LocalScale().x, 1);
+
     ui->Show("A", "test");
     ui->Hide("A", "close");
     ui->Show("A", "again");
