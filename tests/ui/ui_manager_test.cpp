@@ -8,6 +8,7 @@
 #include "framework/services.h"
 #include "support/engine_test.h"
 #include "ui/core/custom_fade.h"
+#include "ui/flow/flow_sequencer.h"
 
 namespace Modules::UiKit {
 namespace {
@@ -149,6 +150,38 @@ TEST_F(UiManagerTest, ANewScreenTakesTouchesOnlyOnceTheOldOneHasHidden) {
     std::vector<std::string> order;
     screens->HideCurrent("close", {this, [&] { order.push_back("hide"); }}, {this, [&] { order.push_back("hidden"); }});
     EXPECT_EQ(order, (std::vector<std::string>{"hide", "hidden"})) << "no screen: both at once";
+}
+
+TEST_F(UiManagerTest, AStateShowsItsScreenOnceTheOldOneHasGoneAndClosesAsItsOwnStartsToLeave) {
+    FlowSequencer flow;
+    const Ref<SequencerState> first = flow.CreateState("first", "First");
+    const Ref<SequencerState> second = flow.CreateState("second", "Second");
+    const Ref<SequencerState> elsewhere = flow.CreateState("elsewhere");
+    first->GoesTo(second).GoesTo(elsewhere, "away");
+    second->GoesTo(first);
+    std::vector<std::string> results;
+    const auto token = Arbel::Ioc::EventDispatcher::Subscribe<UiBaseItemHideStarted<ScreenDefinition>>(
+        {this, [&](const auto& event) { results.push_back(event.Result); }});
+
+    flow.SetState(first);
+    RunFor(1);
+    const Ref<UiScreen> firstScreen = ui->ScreenManager()->ActiveItem();
+    flow.SetState(second);
+    EXPECT_EQ(results, std::vector<std::string>{"close"});
+    EXPECT_FALSE(ui->ScreenManager()->ActiveItem()) << "not before the first screen has gone";
+    RunFor(1);
+    EXPECT_EQ(ui->ScreenManager()->ActiveItem()->ItemType(), "Second");
+
+    // The screen starts to leave: its state closes, and the next state's screen shows at once.
+    ui->Hide("Second", "done");
+    EXPECT_EQ(flow.CurrentState(), first);
+    RunFor(1);
+    EXPECT_EQ(ui->ScreenManager()->ActiveItem(), firstScreen);
+
+    // Left by a named transition, a state is not closed again by its screen.
+    flow.ExecuteTransition("away");
+    ui->Hide("First", "late");
+    EXPECT_EQ(flow.CurrentState(), elsewhere);
 }
 
 TEST_F(UiManagerTest, ACoverAskedForUnderAnotherRunsEveryCallbackAndLifts) {

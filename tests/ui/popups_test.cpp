@@ -1,5 +1,6 @@
 #include "app/register_types.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/text/text.h"
 #include "framework/events/event_dispatcher.h"
 #include "framework/persistence/custom_player_prefs.h"
 #include "framework/services.h"
@@ -9,6 +10,7 @@
 #include "ui/core/ui_manager.h"
 #include "ui/flow/flow_sequencer.h"
 #include "ui/flow/stock_states.h"
+#include "ui/screens/notice_popups.h"
 #include "ui/screens/rate_us_popup.h"
 
 namespace Modules::UiKit {
@@ -16,9 +18,9 @@ namespace {
 
 using General::CustomPlayerPrefs;
 
-class RateUsTest : public EngineTest {
+class PopupsTest : public EngineTest {
 protected:
-    RateUsTest() {
+    PopupsTest() {
         App::RegisterAllTypes(Types());
         RateUsPopup::OnExit().Add(this, [this] { ++exits; });
         RateUsPopup::OnRateUs().Add(this, [this](const std::string& reason, int stars) {
@@ -33,8 +35,8 @@ protected:
         General::Services::CreateServiceSingleton<IUiManager>(General::Ioc::ServiceRef<IUiManager>(ui));
     }
 
-    void Tap(const std::string& path) {
-        ui->PopupManager()->GetTransform()->Find("RateUs/Panel/" + path)->GetComponent<Button>()->Clicked.Raise();
+    void Tap(const std::string& path, const std::string& popup = "RateUs") {
+        ui->PopupManager()->GetTransform()->Find(popup + "/Panel/" + path)->GetComponent<Button>()->Clicked.Raise();
     }
 
     static bool WasShown() { return CustomPlayerPrefs::GetBool("was_rate_us_shown"); }
@@ -48,7 +50,7 @@ protected:
     Arbel::Ioc::SubscriptionToken hideToken;
 };
 
-TEST_F(RateUsTest, ThePromptCountsAsShownOnlyOnceItHasOpened) {
+TEST_F(PopupsTest, ThePromptCountsAsShownOnlyOnceItHasOpened) {
     EXPECT_FALSE(RateUsPopup::Show("not_rated")) << "no UI yet";
     EXPECT_FALSE(WasShown());
 
@@ -66,7 +68,7 @@ TEST_F(RateUsTest, ThePromptCountsAsShownOnlyOnceItHasOpened) {
     EXPECT_TRUE(RateUsPopup::ShowDefinitely("from_settings", false));
 }
 
-TEST_F(RateUsTest, FiveStarsLeadToTheStoreAndFewerOnlyCountAsRated) {
+TEST_F(PopupsTest, FiveStarsLeadToTheStoreAndFewerOnlyCountAsRated) {
     MakeUi();
     for (const int stars : {4, 5}) {
         ASSERT_TRUE(RateUsPopup::ShowDefinitely("from_settings", false));
@@ -84,7 +86,7 @@ TEST_F(RateUsTest, FiveStarsLeadToTheStoreAndFewerOnlyCountAsRated) {
     EXPECT_EQ(exits, 2);
 }
 
-TEST_F(RateUsTest, WithoutAPromptTheRateStateClosesOnce) {
+TEST_F(PopupsTest, WithoutAPromptTheRateStateClosesOnce) {
     MakeUi();
     FlowSequencer flow;
     const Ref<RateUsState> rate = flow.CreateState<RateUsState>("rate");
@@ -106,6 +108,46 @@ TEST_F(RateUsTest, WithoutAPromptTheRateStateClosesOnce) {
     EXPECT_EQ(flow.CurrentState(), next);
     RateUsPopup::OnExit().Raise();
     EXPECT_EQ(flow.CurrentState(), next);
+}
+
+TEST_F(PopupsTest, AMessageShowsItsTextOrAStandInAndCallsBackAsItStartsToHide) {
+    MakeUi();
+    int hides = 0;
+    const auto settings = std::make_shared<PopupMessageSettings>();
+    settings->Message = "   ";
+    settings->HideCallback = {this, [&] { ++hides; }};
+    ui->Show("Message", "test", settings);
+    const Ref<Text> label = ui->PopupManager()->GetTransform()->Find("Message/Panel/Message")->GetComponent<Text>();
+    EXPECT_EQ(label->GetText(), "Something went wrong!");
+    Tap("OkButton", "Message");
+    EXPECT_EQ(hides, 1);
+    EXPECT_EQ(results, std::vector<std::string>{"close"});
+    RunFor(1);
+
+    settings->Message = "Back soon";
+    settings->HideCallback = nullptr;
+    ui->Show("Message", "test", settings);
+    EXPECT_EQ(label->GetText(), "Back soon");
+    Tap("OkButton", "Message");
+    RunFor(1);
+    EXPECT_FALSE(label->GetObject()->ActiveInHierarchy());
+}
+
+TEST_F(PopupsTest, TheNoInternetNoticeTakesOneTapForEachShowing) {
+    MakeUi();
+    int hides = 0;
+    for (int showing = 0; showing < 2; ++showing) {
+        ui->Show("NoInternet", "rewarded_ad");
+        ui->PopupManager()->ActiveItem().As<NoInternetPopupBase>()->Initialize({this, [&] { ++hides; }});
+        const Ref<Button> ok =
+            ui->PopupManager()->GetTransform()->Find("NoInternet/Panel/OkButton")->GetComponent<Button>();
+        ok->Clicked.Raise();
+        ok->Clicked.Raise();
+        RunFor(1);
+    }
+    EXPECT_EQ(hides, 2);
+    EXPECT_EQ(results, (std::vector<std::string>{"close", "close"}));
+    EXPECT_FALSE(ui->PopupManager()->ActiveItem());
 }
 
 }  // namespace
