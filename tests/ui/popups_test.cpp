@@ -4,6 +4,7 @@
 #include "framework/events/event_dispatcher.h"
 #include "framework/persistence/custom_player_prefs.h"
 #include "framework/services.h"
+#include "framework/services/statistics_manager.h"
 #include "platform/journal.h"
 #include "platform/phone.h"
 #include "support/engine_test.h"
@@ -12,6 +13,7 @@
 #include "ui/flow/stock_states.h"
 #include "ui/screens/notice_popups.h"
 #include "ui/screens/rate_us_popup.h"
+#include "ui/screens/settings_popup_base.h"
 
 namespace Modules::UiKit {
 namespace {
@@ -108,6 +110,36 @@ TEST_F(PopupsTest, WithoutAPromptTheRateStateClosesOnce) {
     EXPECT_EQ(flow.CurrentState(), next);
     RateUsPopup::OnExit().Raise();
     EXPECT_EQ(flow.CurrentState(), next);
+}
+
+TEST_F(PopupsTest, SwitchesActAtOnceAreStoredAndTheRateButtonGoesOnceRated) {
+    General::Services::CreateServiceSingleton<General::IStatisticsManager>(
+        General::Ioc::ServiceRef<General::IStatisticsManager>(std::make_shared<General::StatisticsManager>()));
+    MakeUi();
+    std::vector<bool> music;
+    const auto token = Arbel::Ioc::EventDispatcher::Subscribe<MusicValueChanged>(
+        {this, [&](const MusicValueChanged& event) { music.push_back(event.isOn); }});
+    ui->Show("Settings", "settings", std::make_shared<PopupSettingsSettings>());
+    const Ref<Transform> panel = ui->PopupManager()->GetTransform()->Find("Settings/Panel");
+    EXPECT_TRUE(panel->Find("MusicButton/On")->GetObject()->ActiveSelf()) << "on at first";
+
+    Tap("MusicButton", "Settings");
+    EXPECT_FALSE(CustomPlayerPrefs::GetBool("settings_music_state", true));
+    EXPECT_TRUE(panel->Find("MusicButton/Off")->GetObject()->ActiveSelf());
+    Tap("MusicButton", "Settings");
+    EXPECT_TRUE(CustomPlayerPrefs::GetBool("settings_music_state", false));
+    EXPECT_EQ(music, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(CustomPlayerPrefs::GetBool("settings_sound_state", true)) << "the other switches stay";
+
+    Tap("RateUsButton", "Settings");
+    ASSERT_EQ(ui->PopupManager()->ActiveItem()->ItemType(), "RateUs");
+    Tap("Star3");
+    Tap("RateButton");
+    EXPECT_FALSE(panel->Find("RateUsButton")->GetObject()->ActiveSelf());
+    Tap("CloseButton", "Settings");
+    RunFor(1);
+    ui->Show("Settings", "settings", std::make_shared<PopupSettingsSettings>());
+    EXPECT_FALSE(panel->Find("RateUsButton")->GetObject()->ActiveSelf()) << "nor on later showings";
 }
 
 TEST_F(PopupsTest, AMessageShowsItsTextOrAStandInAndCallsBackAsItStartsToHide) {
