@@ -25,16 +25,46 @@ public:
     AUTHORED_FIELDS(ProbePopup, UiPopup);
 };
 
+/// Counts the moments at which it has shown and hidden.
+class CountingScreen : public UiScreen {
+public:
+    int shown = 0;
+    int hidden = 0;
+
+protected:
+    void OnShown() override {
+        ++shown;
+        UiScreen::OnShown();
+    }
+    void OnHidden() override {
+        ++hidden;
+        UiScreen::OnHidden();
+    }
+
+    AUTHORED_FIELDS(CountingScreen, UiScreen);
+};
+
 /// A UI root whose screens and popups fade in and out over half a second.
 class UiManagerTest : public EngineTest {
 protected:
     UiManagerTest() {
         App::RegisterAllTypes(Types());
-        Types().Add<ProbePopup>();
+        Types().Add<ProbePopup, CountingScreen>();
         for (const char* key : {"First", "Second"}) AddItem(key, "UiScreen");
         for (const char* key : {"A", "B"}) AddItem(key, "ProbePopup");
         Assets().AddText("Probe/Boxed.json", R"({"include": "Templates/Gui/Kit/Popup",
                                                  "UiScreen": {"itemType": "Boxed", "canvas": "/"}})");
+        Assets().AddText("Probe/Animated.json", R"({
+          "layer": "UI", "rect": {"anchor": [0, 0, 1, 1]}, "Canvas": {}, "CanvasGroup": {},
+          "CountingScreen": {"itemType": "Animated", "canvas": "/", "animator": "/"},
+          "Animator": {"controller": {"$type": "AnimatorController", "states": {
+            "Hidden": {},
+            "Showing": {"on": "show", "next": "Shown", "behaviours": [{"$type": "UiItemShowStateMachineBehaviour"}],
+                        "clip": {"length": 0.3, "tracks": {"scale": {"0": [0.5, 0.5, 1], "0.3": [1, 1, 1]}}}},
+            "Shown": {},
+            "Hiding": {"on": "hide", "next": "Hidden", "behaviours": [{"$type": "UiItemHideStateMachineBehaviour"}],
+                       "clip": {"length": 0.3, "tracks": {"scale": {"0": [1, 1, 1], "0.3": [0.5, 0.5, 1]}}}}}}}
+        })");
         ui = Spawn(R"({
           "layer": "UI",
           "UiManager": {"uiCamera": "Camera", "screenManager": "Canvas/Screens", "popupManager": "Canvas/Popups",
@@ -44,7 +74,8 @@ protected:
             "Canvas": {"rect": {}, "Canvas": {"camera": "Camera"}, "children": {
               "Screens": {"rect": {"anchor": [0, 0, 1, 1]}, "UiScreenManager": {
                 "sortingOrder": 100, "activeItemsRoot": ".", "usedItemsRoot": "Canvas/Spare",
-                "ItemsTemplates": {"First": "@Probe/First", "Second": "@Probe/Second", "Boxed": "@Probe/Boxed"}}},
+                "ItemsTemplates": {"First": "@Probe/First", "Second": "@Probe/Second", "Boxed": "@Probe/Boxed",
+                                  "Animated": "@Probe/Animated"}}},
               "Popups": {"rect": {"anchor": [0, 0, 1, 1]}, "UiPopupManager": {
                 "sortingOrder": 1000, "activeItemsRoot": ".", "usedItemsRoot": "Canvas/Spare",
                 "ItemsTemplates": {"A": "@Probe/A", "B": "@Probe/B"}}},
@@ -133,6 +164,32 @@ TEST_F(UiManagerTest, AScreenShownAgainWhileItHidesStaysOnScreenAndTakesTouches)
     ui->Show("A", "again");
     RunFor(1);
     EXPECT_TRUE(Popup("A")->GetObject()->ActiveInHierarchy());
+}
+
+TEST_F(UiManagerTest, AnAnimatorTellsWhenAScreenHasShownAndHidden) {
+    const Ref<UiScreenManager> screens = ui->ScreenManager();
+    const Ref<CountingScreen> screen = screens->Show<CountingScreen>("Animated", "test");
+    RunFor(0.1f);
+    EXPECT_EQ(screen->shown, 0);
+    EXPECT_FALSE(screen->IsInteractable());
+    RunFor(0.5f);
+    EXPECT_EQ(screen->shown, 1);
+    EXPECT_TRUE(screen->IsInteractable());
+
+    // Shown again halfway out, it comes back once and stays.
+    screens->HideCurrent("close");
+    RunFor(0.1f);
+    screens->Show("Animated", "again");
+    RunFor(1);
+    EXPECT_EQ(screen->shown, 2);
+    EXPECT_EQ(screen->hidden, 0);
+    EXPECT_TRUE(screen->GetObject()->ActiveInHierarchy());
+    EXPECT_TRUE(screen->IsInteractable());
+
+    screens->HideCurrent("close");
+    RunFor(1);
+    EXPECT_EQ(screen->hidden, 1);
+    EXPECT_FALSE(screen->GetObject()->ActiveInHierarchy());
 }
 
 TEST_F(UiManagerTest, ANewScreenTakesTouchesOnlyOnceTheOldOneHasHidden) {
