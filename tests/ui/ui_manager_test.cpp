@@ -278,6 +278,12 @@ TEST_F(UiManagerTest, TheCoverWaitsForItsLockersAndKeepsTapsOff) {
     RunFor(2);
     EXPECT_FALSE(lifted);
     EXPECT_TRUE(cover->RaycastTarget());
+
+    // Behind the cover, screens change at once.
+    const Ref<UiScreen> first = ui->ScreenManager()->Show("First", "test");
+    EXPECT_TRUE(first->IsInteractable());
+    ui->ScreenManager()->HideCurrent("close");
+    EXPECT_FALSE(first->GetObject()->ActiveInHierarchy());
     EXPECT_GT(cover->Alpha(), 0.99f);
 
     fade->RemoveFadeLocker(this);

@@ -3,6 +3,7 @@
 #include "framework/services.h"
 #include "support/engine_test.h"
 #include "support/scripted_ads.h"
+#include "ui/screens/loader_screen.h"
 #include "ui/widgets/ads/single_rewarded_video_button.h"
 #include "ui/widgets/money/money_format.h"
 #include "ui/widgets/money/money_widget.h"
@@ -172,6 +173,29 @@ TEST_F(WidgetsTest, ANewBurstOfCoinsTakesTheOldOnesAway) {
     EXPECT_EQ(coins(), 0);
     EXPECT_EQ(starts, 2);
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(WidgetsTest, TheLoaderCoversUntilItHasFadedOutWithOrWithoutASplashPicture) {
+    const Ref<LoaderScreen> loader =
+        Instantiate(Assets().LoadTemplate("Templates/System/Loader"))->GetComponent<LoaderScreen>();
+    int hides = 0;
+    loader->OnLoaderHide.Add(this, [&] { ++hides; });
+    const auto isShown = [&](const char* part) {
+        return loader->GetTransform()->Find(part)->GetObject()->ActiveSelf();
+    };
+    loader->Show();
+    EXPECT_TRUE(isShown("Back"));
+    EXPECT_TRUE(isShown("Splash"));
+    EXPECT_TRUE(isShown("Spinner"));
+
+    loader->Hide();
+    RunFor(0.1f);
+    EXPECT_EQ(hides, 0) << "still fading";
+    EXPECT_TRUE(isShown("Back"));
+    RunFor(0.5f);
+    EXPECT_EQ(hides, 1);
+    EXPECT_FALSE(isShown("Back"));
+    EXPECT_FALSE(isShown("Spinner"));
 }
 
 }  // namespace
