@@ -203,6 +203,8 @@ def main():
     counts = {}
     for item in items:
         kind, skin = item["itemType"], item["skinName"]
+        if kind == "Plumber":
+            continue  # Shot from the skins' own characters by plumber_icons.py.
         index = counts.setdefault(kind, 0)
         counts[kind] += 1
         for folder, prefix, silhouette in (("Shop", "Shop_Icons", False), ("Result", "Result_Icons", True)):
