@@ -2,8 +2,11 @@
 
 #include "framework/build/csv_reader.h"
 #include "framework/contracts/ab_test_data.h"
+#include "framework/persistence/custom_player_prefs.h"
 #include "framework/scheduler/scheduler.h"
 #include "framework/services.h"
+#include "framework/services/statistics_manager.h"
+#include "framework/services/system_popup_service.h"
 #include "framework/singletons/singleton_behaviour.h"
 #include "framework/startup/initialization_queue.h"
 #include "framework/startup/services_initializer.h"
@@ -70,6 +73,40 @@ TEST_F(StartupTest, TheQueueStartsInOrderPassesAWarningAndStopsOnAFailure) {
     EXPECT_FALSE((Services::GetService<Step<3, Status::Failed>>()));
     EXPECT_TRUE(WasLogged("Modules.General.Scheduler cannot be created"));
     EXPECT_EQ(ticks, 0);
+}
+
+TEST_F(StartupTest, TheLocatorKeepsWhatItFoundFirst) {
+    const auto statistics = std::make_shared<StatisticsManager>();
+    EXPECT_FALSE(Services::StatisticsManager());
+    Services::CreateServiceSingleton<IStatisticsManager, SystemPopupService>(statistics);
+    EXPECT_EQ(Services::Container().Count(), 3);
+
+    Ioc::ServiceFluentDescriptor descriptor =
+        *Services::CreateService<IStatisticsManager, StatisticsManager>(statistics);
+    descriptor.AsSingleton();
+    EXPECT_EQ(Services::StatisticsManager(), statistics.get());
+    EXPECT_TRUE(Services::Container().RemoveService(descriptor));
+    EXPECT_FALSE(Services::GetService<IStatisticsManager>());
+    EXPECT_EQ(Services::StatisticsManager(), statistics.get());
+}
+
+TEST_F(StartupTest, StatisticsLiveInTheStoreAndTellANewLevelOnceItIsStored) {
+    StatisticsManager statistics;
+    std::vector<int> stored;
+    statistics.OnCurrentLevelChanged.Add(
+        this, [&](int) { stored.push_back(CustomPlayerPrefs::GetInt("current_level_number")); });
+    EXPECT_TRUE(statistics.IsMusicEnabled() && statistics.IsSoundEnabled() && statistics.IsVibrationEnabled());
+    statistics.SetCurrentLevelNumber(1);
+    statistics.SetCurrentLevelNumber(4);
+    statistics.SetCurrentLevelNumber(4);
+    EXPECT_THAT(stored, ElementsAre(4));
+
+    CustomPlayerPrefs::SetInt("settings_sound_state", 2);
+    EXPECT_FALSE(statistics.IsSoundEnabled());
+    statistics.SetCountryCode("CH");
+    EXPECT_FALSE(statistics.IsLocatedInChina());
+    statistics.SetCountryCode("ch");
+    EXPECT_TRUE(statistics.IsLocatedInChina());
 }
 
 TEST_F(StartupTest, AGroupReportsOnceOnTheMainLoopAndAFailureSticks) {
