@@ -51,5 +51,20 @@ TEST_F(ThemesTest, AConnectorsShadowGoesOffAndComesBackAtItsMaterialsOffset) {
     EXPECT_FLOAT_EQ(renderer->Properties().GetFloat(outlineRange), 0.3f);
 }
 
+TEST_F(ThemesTest, AThemeWithoutItsDataIsLoggedAndChangesNothing) {
+    const Ref<ThemeInfluencedObject> floor =
+        Spawn(
+            R"({"MeshRenderer": {"mesh": {"solids": [{"box": [1, 1, 1]}]}}, "ThemeInfluencedObject": {"type": "Floor"}})")
+            ->GetComponent<ThemeInfluencedObject>();
+    const Ref<Renderer> renderer = floor->GetComponent<Renderer>();
+    const std::shared_ptr<Material> own = renderer->SharedMaterial();
+
+    floor->SetThemeValues(ThemeType::Ninth);
+    EXPECT_TRUE(WasLogged("No theme asset found: Ninth"));
+    EXPECT_EQ(renderer->SharedMaterial(), own);
+    floor->SetThemeValues(ThemeType::Second);
+    EXPECT_EQ(renderer->SharedMaterial(), Second()->floorMaterial);
+}
+
 }  // namespace
 }  // namespace Kestro::Services
