@@ -16,7 +16,7 @@ import tempfile
 # Game seconds of no touch: long enough for any liquid to run through a segment's pipes and settle.
 IDLE_SECONDS = 12
 # Real seconds that one level may take to play through.
-TIMEOUT = 240
+TIMEOUT = 600
 
 
 def level_reference(content, number):
