@@ -143,15 +143,16 @@ def main():
             run = subprocess.run(command, input=script.text(), capture_output=True, text=True, timeout=TIMEOUT)
             status, output, errors = run.returncode, run.stdout, run.stderr
         except subprocess.TimeoutExpired as expired:
-            status, output, errors = None, expired.stdout or "", f"it took more than {TIMEOUT} s"
+            output = expired.stdout.decode() if isinstance(expired.stdout, bytes) else expired.stdout or ""
+            status, errors = None, f"it took more than {TIMEOUT} s"
         frames = [json.loads(line)["frame"] for line in output.splitlines() if line.startswith("{")]
         events = stage_events(profile / "journal.jsonl")
-        faults = unprompted_ends(segments, script.marks(), frames, events)
+        # What the game reported tells more than the script line that gave up waiting for it.
+        faults = unprompted_ends(segments, script.marks(), frames, events) or check(script.marks(), frames, events)
         if not faults and status != 0:
             failed = re.search(r"^playtest: line (\d+):(.*)$", errors, re.MULTILINE)
             about = script.about(int(failed.group(1))) if failed else "the launch"
             faults = [f"{about}: {failed.group(2).strip() if failed else errors.strip()[-2000:]}"]
-        faults = faults or check(script.marks(), frames, events)
     if faults:
         sys.exit("\n".join(f"level {number}, {fault}" for fault in faults))
     print(f"level {number}: {len(segments)} segments won, none by itself")
