@@ -11,6 +11,7 @@ import json, os, shutil, struct, subprocess, sys, tempfile, zlib
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 CONTENT = os.path.join(ROOT, 'content')
 SIZE = 256
+SHOT = 2 * SIZE  # shot larger, then cropped to the figure and scaled down
 SILHOUETTE = (0x3D, 0x4A, 0x6B)
 # The view: from the feet to the top of the tallest hat, in world units.
 BOTTOM, TOP = -0.4, 13.6
@@ -74,6 +75,34 @@ def matte(on_black, on_white):
     return figure, shadow
 
 
+def fit(rows):
+    """The square around the figure, with a little air, scaled down to the icon's size."""
+    covered = [(x, y) for y, row in enumerate(rows) for x in range(0, len(row) // 4) if row[x * 4 + 3] > 8]
+    if not covered: return [bytearray(SIZE * 4) for _ in range(SIZE)]
+    left, right = min(x for x, _ in covered), max(x for x, _ in covered)
+    low, high = min(y for _, y in covered), max(y for _, y in covered)
+    side = max(right - left, high - low) * 1.06 + 2
+    x0, y0 = (left + right - side) / 2, (low + high - side) / 2
+    scale = side / SIZE
+    out = []
+    for y in range(SIZE):
+        line = bytearray(SIZE * 4)
+        for x in range(SIZE):
+            total, n = [0, 0, 0, 0], 0
+            for sy in range(int(y0 + y * scale), int(y0 + (y + 1) * scale) + 1):
+                if not 0 <= sy < len(rows): continue
+                for sx in range(int(x0 + x * scale), int(x0 + (x + 1) * scale) + 1):
+                    n += 1
+                    if not 0 <= sx < len(rows[sy]) // 4: continue
+                    r, g, b, a = rows[sy][sx * 4:sx * 4 + 4]
+                    total[0] += r * a; total[1] += g * a; total[2] += b * a; total[3] += a
+            if total[3]:
+                line[x * 4:x * 4 + 3] = bytes(min(255, c // total[3]) for c in total[:3])
+                line[x * 4 + 3] = total[3] // max(n, 1)
+        out.append(line)
+    return out
+
+
 def stage(skin_template, background):
     half = (TOP - BOTTOM) / 2
     return {
@@ -85,7 +114,7 @@ def stage(skin_template, background):
 
 def shoot(playtest, content, template, out):
     script = 'show {}\nwait 0.5\nshot {}\n'.format(template, out)
-    subprocess.run([playtest, '--content', content, '--size', '{0}x{0}'.format(SIZE), '-'], input=script.encode(),
+    subprocess.run([playtest, '--content', content, '--size', '{0}x{0}'.format(SHOT), '-'], input=script.encode(),
                    check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
@@ -103,7 +132,7 @@ def main():
                 json.dump(stage(template, background), open(os.path.join(content, path + '.json'), 'w'))
                 shots.append(os.path.join(work, skin + name + '.png'))
                 shoot(playtest, content, path, shots[-1])
-            figure, silhouette = matte(read_png(shots[0]), read_png(shots[1]))
+            figure, silhouette = (fit(rows) for rows in matte(read_png(shots[0]), read_png(shots[1])))
             write_png(os.path.join(CONTENT, 'Textures', 'Shop', 'Shop_Icons_Plumber_' + skin + '.png'), figure)
             write_png(os.path.join(CONTENT, 'Textures', 'Result', 'Result_Icons_Plumber_' + skin + '.png'), silhouette)
             print(skin)
