@@ -1,6 +1,7 @@
 #include "dormant/register_types.h"
 
 #include "dormant/pool/pool_manager.h"
+#include "dormant/samples/initialization_queue_sample.h"
 #include "dormant/social/gpgs_contracts.h"
 #include "dormant/sound/sounds_manager.h"
 #include "dormant/sound/streaming_audio_buffer.h"
@@ -13,6 +14,8 @@ void RegisterDormantTypes(TypeRegistry& types) {
     types.Add<SoundsManager, SoundsSettings, StreamingAudioBuffer, ZoSoundsSettings>();
     types.Add<SoundObject, SoundSettings, SingleSoundObject, StreamingSoundObject, NativeSoundObject>();
     types.Add<General::Abstraction::GooglePlayGameServices::ZoGPGSSettings>();
+    types.Add<General::InitializationQueueSample::ServiceC,
+              General::InitializationQueueSample::TestInitializationQueue>();
 }
 
 }  // namespace Modules::Arbel
