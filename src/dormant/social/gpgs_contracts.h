@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dormant/social/social_platform.h"
+#include "framework/native/shared_event.h"
 #include "framework/singletons/scriptable_singleton.h"
 
 namespace Modules::General::Abstraction::GooglePlayGameServices {
@@ -134,8 +135,9 @@ class ISavedGamesGpgs {
 public:
     virtual ~ISavedGamesGpgs() = default;
 
-    Event<bool> OnProgressLoad;
-    Event<bool> OnProgressSaved;
+    // Any thread may subscribe.
+    SharedEvent<bool> OnProgressLoad;
+    SharedEvent<bool> OnProgressSaved;
 
     virtual bool IsAuthenticated() const = 0;
     virtual bool IsLoaded() const = 0;

@@ -7,8 +7,8 @@ namespace {
 
 struct Bridge {
     bool initialized = false;
-    Event<std::string> onStoppedSound;
-    Event<std::string> onErrorSound;
+    General::SharedEvent<std::string> onStoppedSound;
+    General::SharedEvent<std::string> onErrorSound;
 };
 
 constexpr float defaultMinDistance = 1;
@@ -24,11 +24,11 @@ void ZoSoundsManagerStopSound(const char*) {}
 void ZoSoundsManagerPauseSound(const char*, bool) {}
 void ZoSoundsManagerSetListenerPosition(float, float, float) {}
 
-Event<std::string>& ZoSoundManager::OnStoppedSound() {
+General::SharedEvent<std::string>& ZoSoundManager::OnStoppedSound() {
     return Slot<Bridge>().onStoppedSound;
 }
 
-Event<std::string>& ZoSoundManager::OnErrorSound() {
+General::SharedEvent<std::string>& ZoSoundManager::OnErrorSound() {
     return Slot<Bridge>().onErrorSound;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "framework/native/shared_event.h"
 
 namespace Modules::Obsolete::Sound {
 
@@ -23,9 +23,9 @@ class ZoSoundManager {
 public:
     static constexpr int SOURCE_AMOUNT = 28;
 
-    /// The id of a native sound that has ended.
-    static Event<std::string>& OnStoppedSound();
-    static Event<std::string>& OnErrorSound();
+    /// The id of a native sound that has ended. Any thread may subscribe.
+    static General::SharedEvent<std::string>& OnStoppedSound();
+    static General::SharedEvent<std::string>& OnErrorSound();
 
     static void Initialize();
     static void PlaySound(const std::string& uid, const std::string& filePath, float volume, float pitch, bool looped,
