@@ -191,6 +191,22 @@ TEST_F(SoundTest, PlaysAreLimitedInRateAndInNumber) {
     EXPECT_FALSE(SoundsManager::Play("step"));
 }
 
+TEST_F(SoundTest, AnItemWithOverlapPlaysAgainWhileTheOldObjectFadesOut) {
+    const std::shared_ptr<SoundItem> item = AddItem("rain");
+    item->Loop = SoundLoopMode::LoopSubitem;
+    item->OverlapTime = 0.5f;
+    item->subItems[0]->FadeOut = 0.2f;
+    const Ref<SoundObject> first = SoundsManager::Play("rain");
+    RunFor(0.55f);
+    const std::vector<Ref<SoundObject>> both = SoundsManager::GetPlayingAudioObjects("rain");
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_TRUE(first->IsStopped());
+    RunFor(0.3f);
+    const std::vector<Ref<SoundObject>> after = SoundsManager::GetPlayingAudioObjects("rain");
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_NE(after[0], first);
+}
+
 TEST_F(SoundTest, MusicPausesAndResumesAfterItsFade) {
     AddItem("theme")->Loop = SoundLoopMode::LoopSubitem;
     const Ref<SoundObject> music = SoundsManager::PlayMusic("theme");
