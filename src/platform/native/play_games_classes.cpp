@@ -78,6 +78,7 @@ void DefineSocial(NativeClasses& classes) {
     });
     classes.DefineVoid(playGamesSocialClass, "ZoSocialGPGSLoadAchievements", [](const NativeArgs& args) {
         const PlayGames& games = PlayGames::Get();
+        Record("load_achievements");
         Json list = Json::array();
         for (const PlayGames::Achievement& achievement : games.achievements) {
             list.push_back({{"id", achievement.id},
@@ -106,6 +107,7 @@ void DefineSocial(NativeClasses& classes) {
         const PlayGames& games = PlayGames::Get();
         const auto best = games.bestScores.find(args.at(0).As<std::string>());
         const bool isCurrentPlayer = args.at(1).As<int>() == 0;
+        Record("load_scores", {{"leaderboard", args.at(0).As<std::string>()}, {"type", args.at(1).As<int>()}});
         std::string answer;
         if (games.isSignedIn && best != games.bestScores.end()) {
             const Json score = ScoreJson(games.playerId, best->second);
@@ -118,7 +120,8 @@ void DefineSocial(NativeClasses& classes) {
 }
 
 void DefineSavedGames(NativeClasses& classes) {
-    classes.DefineVoid(playGamesSavedGamesClass, "ZoSavedGamesGPGSInit", [](const NativeArgs&) {});
+    classes.DefineVoid(playGamesSavedGamesClass, "ZoSavedGamesGPGSInit",
+                       [](const NativeArgs&) { Record("init_saved_games"); });
     classes.DefineVoid(playGamesSavedGamesClass, "ZoSavedGamesGPGSSetCallbacks", [](const NativeArgs& args) {
         PlayGames::Get().onSaved = args.at(0).AsProxy();
         PlayGames::Get().onLoaded = args.at(1).AsProxy();
