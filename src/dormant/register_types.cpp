@@ -13,6 +13,7 @@ void RegisterDormantTypes(TypeRegistry& types) {
     types.Add<General::Obsolete::ObjectPool, General::Obsolete::PoolableObjectInfo, General::Obsolete::PoolManager>();
     types.Add<SoundsManager, SoundsSettings, StreamingAudioBuffer, ZoSoundsSettings>();
     types.Add<SoundObject, SoundSettings, SingleSoundObject, StreamingSoundObject, NativeSoundObject>();
+    types.Add<SoundsCategory, SoundItem, SoundSubItem>();
     types.Add<General::Abstraction::GooglePlayGameServices::ZoGPGSSettings>();
     types.Add<General::InitializationQueueSample::ServiceC,
               General::InitializationQueueSample::TestInitializationQueue>();

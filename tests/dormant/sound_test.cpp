@@ -325,6 +325,25 @@ TEST_F(StreamingBufferTest, AStreamingSoundWaitsPausedForItsClipAndIsNeverUnload
     EXPECT_TRUE(sound->GetComponent<AudioSource>()->IsPlaying());
 }
 
+class AuthoredSoundTest : public EngineTest {};
+
+TEST_F(AuthoredSoundTest, AManagerIsAuthoredAsATemplate) {
+    Modules::Arbel::RegisterDormantTypes(Types());
+    SceneObject::Create("Listener")->AddComponent<AudioListener>();
+    const Ref<SceneObject> root = Spawn(R"({
+        "SoundsManager": {
+            "SimpleSoundTemplate": "Simple",
+            "AudioCategories": [{"Name": "Ui", "volume": 0.5, "AudioItems": [
+                {"Name": "click", "MinTimeBetweenPlays": 0, "subItems": [{"clip": "Sounds/tick", "Volume": 0.8}]}]}]
+        },
+        "children": {"Simple": {"active": false, "SingleSoundObject": {}}}
+    })");
+    const Ref<SoundObject> sound = SoundsManager::Play("click");
+    ASSERT_TRUE(sound);
+    EXPECT_FLOAT_EQ(sound->TotalVolume(), 0.4f);
+    EXPECT_EQ(SoundsManager::GetCategoryVolume("Ui"), 0.5f);
+}
+
 TEST_F(SoundTest, NativeSoundsAreNumberedInTheOrderTheyStart) {
     std::vector<Ref<NativeSoundObject>> sounds;
     for (int i = 0; i < 2; ++i) {
