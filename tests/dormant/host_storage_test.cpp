@@ -5,6 +5,7 @@
 #include "dormant/host/common_app_host.h"
 #include "dormant/host/common_app_host_builder.h"
 #include "dormant/storage/data_model_singleton.h"
+#include "dormant/storage/data_source_hub.h"
 #include "dormant/storage/file_system_data_source.h"
 #include "dormant/storage/storage_service_plugin.h"
 #include "platform/phone.h"
@@ -25,6 +26,10 @@ public:
     Color32 badge{255, 0, 0, 255};
 
     AUTHORED_FIELDS(Progress, DataModel, coins, rooms, tint, badge);
+};
+
+struct OtherModel : DataModel {
+    AUTHORED_FIELDS(OtherModel, DataModel);
 };
 
 /// Notes what reaches it, and may fail on a pause.
@@ -187,6 +192,36 @@ TEST_F(FileSourceTest, WithoutBackupsTheOnlyCopySurvivesAFailedSaveAndTheDeletio
     EXPECT_FALSE(failing->Save());
     EXPECT_EQ(Read(folder / "model.dat"), saved);
     EXPECT_EQ(fs::directory_iterator(folder)->path().filename(), "model.dat");  // Nothing is left aside.
+}
+
+TEST_F(FileSourceTest, TheRotationIgnoresALeftoverTemporaryFileAndKeepsALoneBackup) {
+    const auto source =
+        Source(DataSourceBackupMode::KeepPreviousCopy, std::make_shared<Serialization::JsonDataSerializer>());
+    std::ofstream(folder / "model_tmp.dat") << "{\"coins\":7}";
+    source->Load();
+    EXPECT_EQ(source->GetDataModel<Progress>()->coins, 0);
+    EXPECT_FALSE(source->IsExists());
+
+    fs::rename(folder / "model_tmp.dat", folder / "model_bak.dat");
+    EXPECT_TRUE(source->IsExists());
+    source->GetDataModel<Progress>()->coins = 8;
+    ASSERT_TRUE(source->Save());
+    EXPECT_NE(Read(folder / "model.dat").find("\"coins\":8"), std::string::npos);
+    EXPECT_EQ(Read(folder / "model_bak.dat"), "{\"coins\":7}");
+
+    source->Delete();
+    EXPECT_TRUE(fs::is_empty(folder));
+    EXPECT_TRUE(source->IsLoaded());
+
+    DataSourceHub hub;
+    hub.Add(source);
+    EXPECT_FALSE(DataSourceHubExtensions::GetDataSource(hub, "missing", DataType::Of<Progress>()));
+    try {
+        DataSourceHubExtensions::GetDataSource(hub, source->Identifier(), DataType::Of<OtherModel>());
+        FAIL() << "A source of another model was handed out";
+    } catch (const InvalidCastError& error) {
+        EXPECT_TRUE(std::string(error.what()).starts_with("Unable to reinterpret a data source of type"));
+    }
 }
 
 }  // namespace
