@@ -7,6 +7,7 @@
 #include "support/engine_test.h"
 
 using namespace Http;
+using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 namespace {
@@ -142,6 +143,28 @@ TEST_F(HttpTest, AuthorizationGoesOnlyToTheEndpointAndWeakTagsStayWhole) {
     const auto download = client->DownloadFile("/f", (folder / "f").string());
     download->IfNonMatch(first.ETag());
     EXPECT_EQ(download->GetHeader("If-None-Match"), "W/\"abc\"");
+}
+
+TEST_F(HttpTest, APostNamesItsBodyAndACancelledDownloadLeavesNoFile) {
+    LoopbackServer server({{200, "{}"}, {200, "{}"}, {200, std::string(100, 'x'), "", std::string::npos, 300ms}});
+    auto client = std::make_shared<EngineHttpClient>(server.Url());
+    EXPECT_EQ(Await(client->Post("/scores", "{\"best\":5}")->SendAsync()).Body, "{}");
+    const auto form = client->Post("/form", "a=1");
+    form->SetHeader("Content-Type", std::optional<std::string>("application/x-www-form-urlencoded"));
+    Await(form->SendAsync());
+
+    std::stop_source cancel;
+    const auto download = client->DownloadFile("/big", (folder / "big").string());
+    const TaskOf<HttpDownloadFileResponse> send = download->SendAsync(cancel.get_token());
+    cancel.request_stop();
+    for (int frame = 0; frame < 20 && !send.IsCompleted(); ++frame) RunFrames(1);
+    EXPECT_THROW(send.Result(), CanceledError);
+    EXPECT_FALSE(fs::exists(folder / "big"));
+
+    const std::vector<std::string> heads = server.Requests();
+    ASSERT_GE(heads.size(), 2u);
+    EXPECT_NE(heads[0].find("Content-Type: application/json"), std::string::npos);
+    EXPECT_NE(heads[1].find("Content-Type: application/x-www-form-urlencoded"), std::string::npos);
 }
 
 }  // namespace

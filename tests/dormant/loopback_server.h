@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -22,6 +23,8 @@ public:
         std::string headers;  ///< Further header lines, each ending in "\r\n".
         /// Sends only this many bytes of the body, then hangs up.
         std::size_t cutAfter = std::string::npos;
+        /// How long the server takes to answer.
+        std::chrono::milliseconds delay{0};
     };
 
     explicit LoopbackServer(std::vector<Reply> replies) : replies(std::move(replies)) {
@@ -75,6 +78,7 @@ private:
             if (requests.size() < replies.size()) reply = replies[requests.size()];
             requests.push_back(head);
         }
+        std::this_thread::sleep_for(reply.delay);
         std::string response = "HTTP/1.1 " + std::to_string(reply.code) +
                                " Scripted\r\nContent-Length: " + std::to_string(reply.body.size()) + "\r\n" +
                                reply.headers + "Connection: close\r\n\r\n" + reply.body.substr(0, reply.cutAfter);

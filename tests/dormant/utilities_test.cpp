@@ -140,4 +140,36 @@ TEST_F(UtilitiesTest, TheHostStartsPluginsAndHandlersByLayerAndOrder) {
     EXPECT_TRUE(WasLogged("Failed to detach application host because it is not attached."));
 }
 
+/// Takes itself out of the dispatcher when it hears a launch.
+class LeavingHandler : public OrderedHandler {
+public:
+    LeavingHandler(AppLifecycleDispatcher& dispatcher, std::vector<std::string>& calls)
+        : OrderedHandler("leaving", calls), dispatcher(dispatcher) {}
+
+    void OnAppLaunch() override {
+        OrderedHandler::OnAppLaunch();
+        dispatcher.Remove(*this);
+        count = dispatcher.Count();
+    }
+
+    AppLifecycleDispatcher& dispatcher;
+    int count = 0;
+};
+
+TEST_F(UtilitiesTest, ADispatcherDefersChangesMadeDuringAPass) {
+    std::vector<std::string> calls;
+    AppLifecycleDispatcher dispatcher;
+    const auto leaving = std::make_shared<LeavingHandler>(dispatcher, calls);
+    const auto staying = std::make_shared<OrderedHandler>("staying", calls);
+    AppLifecycleDispatcherExtensions::Add(dispatcher, leaving, 1);
+    AppLifecycleDispatcherExtensions::Add(dispatcher, leaving, 0);  // Only the first registration counts.
+    AppLifecycleDispatcherExtensions::Add(dispatcher, staying, 2);
+    EXPECT_EQ(dispatcher.Count(), 2);
+    dispatcher.EnumerateForward(&IAppLifecycleHandler::OnAppLaunch);
+    EXPECT_EQ(leaving->count, 2);
+    EXPECT_EQ(dispatcher.Count(), 1);
+    EXPECT_FALSE(dispatcher.Contains(*leaving));
+    EXPECT_EQ(calls, (std::vector<std::string>{"launch leaving", "launch staying"}));
+}
+
 }  // namespace
