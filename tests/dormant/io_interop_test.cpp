@@ -1,3 +1,4 @@
+#include "dormant/interop/java_callbacks.h"
 #include "dormant/interop/native_callbacks.h"
 #include "dormant/io/base64.h"
 #include "support/engine_test.h"
@@ -78,6 +79,24 @@ TEST_F(InteropTest, ATransientWrapperAnswersOnceAndAKeptOneUntilItIsDisposed) {
     fixed.callback(fixed.ptr, true);
     EXPECT_EQ(answers.size(), 3u);
     EXPECT_THROW(BooleanCallback(std::shared_ptr<BooleanCallbackWrapper>()), ArgumentNullError);
+}
+
+TEST_F(InteropTest, JavaAndJsonWrappersHandTheirArgumentOn) {
+    std::vector<std::string> texts;
+    InteropServices::AndroidJni::StringCallbackWrapper java(
+        Callback<const std::string&>{this, [&texts](const std::string& text) { texts.push_back(text); }});
+    EXPECT_EQ(java.InterfaceName(), "org.arbel.foundation.callbacks.EngineStringCallback");
+    java.Invoke("onComplete", {std::string("signed in")});
+    EXPECT_EQ(texts, std::vector<std::string>{"signed in"});
+    EXPECT_THROW(java.Invoke("onCompleted", {std::string("x")}), ArgumentError);
+
+    std::vector<int> levels;
+    using Levels = std::vector<int>;
+    const InteropServices::PInvoke::StringCallback json =
+        std::make_shared<InteropServices::PInvoke::JsonCallbackWrapper<Levels>>(
+            Callback<const Levels&>{this, [&levels](const Levels& read) { levels = read; }});
+    json.callback(json.ptr, "[3,5,8]");
+    EXPECT_EQ(levels, (Levels{3, 5, 8}));
 }
 
 }  // namespace
