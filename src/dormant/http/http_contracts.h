@@ -41,6 +41,12 @@ struct HttpDownloadFileResponse : HttpResponse {
     std::string OutputPath;  ///< Also when no file is left there.
 };
 
+// Responses are plain values, so their contracts are the values themselves.
+using IHttpResponse = HttpResponse;
+using IHttpGetResponse = HttpGetResponse;
+using IHttpPostResponse = HttpPostResponse;
+using IHttpDownloadFileResponse = HttpDownloadFileResponse;
+
 /// Something that can be sent as often as needed. It is made by `make_shared`, and a send keeps it alive.
 template <class T>
 class IHttpOperation : public std::enable_shared_from_this<IHttpOperation<T>> {

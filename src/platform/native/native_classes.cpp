@@ -1,6 +1,7 @@
 #include "platform/native/native_classes.h"
 
 #include "platform/native/foundation_classes.h"
+#include "platform/native/play_games_classes.h"
 #include "platform/native/plugins.h"
 
 namespace Platform {
@@ -17,6 +18,7 @@ NativeClasses& NativeClasses::Get() {
 NativeClasses::NativeClasses() {
     DefinePlugins(*this);
     DefineFoundationClasses(*this);
+    DefinePlayGamesClasses(*this);
 }
 
 void NativeClasses::Define(const std::string& className, const std::string& member, Method method) {
