@@ -9,6 +9,7 @@
 #include "advertising/game/advertising_data.h"
 #include "advertising/game/popup_advertising_choice.h"
 #include "advertising/game/rewarded_video_data.h"
+#include "advertising/game/settings_presenters.h"
 #include "advertising/mediation/max_privacy_manager.h"
 #include "advertising/mediation/mediation_settings.h"
 #include "advertising/simulated/advertising_editor_canvas.h"
@@ -25,6 +26,7 @@ namespace Modules::Advertising {
 
 void RegisterAdvertisingTypes(TypeRegistry& types) {
     types.Add<AdvertisingData, RewardedVideoData, PopupAdvertisingChoice>();
+    types.Add<InterstitialOnOpenSettingsPresenter, InterstitialOnCloseSettingsPresenter>();
     types.Add<CustomCompositeRewardVideoButton, CustomRewardVideoButton, CustomRewardedVideoAdvertisingButton>();
     types.Add<NoThanksButton, NoThanksRewardVideoButton, AdsButtonInternetChecker>();
     types.Add<ZoMaxSettings, AmazonSettings, MaxPrivacyManager>();

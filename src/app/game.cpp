@@ -1,6 +1,8 @@
 #include "app/game.h"
 
 #include "app/register_types.h"
+#include "framework/register_types.h"
+#include "game_services/app/main_thread_dispatcher.h"
 #include "platform/phone.h"
 #include "platform/profile.h"
 
@@ -18,6 +20,12 @@ Game::Game(const Options& options) {
     bootScene = Assets().LoadTemplate("Scenes/Boot");
     if (!bootScene) throw ContentError("there is no Scenes/Boot.json in " + options.content.string());
     if (!options.profile.empty()) Platform::Profile::Get().Open(options.profile);
+}
+
+void Game::Start() {
+    Modules::General::RuntimeInitialize();
+    Kestro::Services::MainThreadDispatcher::Initialize();
+    Instantiate(bootScene);
 }
 
 int RunProgram(Program program, int argc, const char* const* argv, const std::function<int(Options)>& body) {

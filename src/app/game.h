@@ -12,7 +12,7 @@ public:
     explicit Game(const Options& options);
 
     /// Puts the boot scene into the world.
-    void Start() { Instantiate(bootScene); }
+    void Start();
 
 private:
     Runtime runtime;

@@ -51,7 +51,7 @@ void AddServices(Ioc::ServiceContainer& container) {
         container);
     Add<RateUsServiceImpl, IRateUsService, IPrefsService, IPlayerDataService>(container);
     Add<TrophiesServiceImpl, ITrophiesService, IPrefsService>(container);
-    Add<SoundsServiceImpl, ISoundsService, IPrefsService>(container);
+    Add<SoundsServiceImpl, ISoundsService, IPrefsService, IGameEventService>(container);
     Add<InventoryService, IInventoryService, IPrefsService>(container);
     Add<ShopService, IShopService, IInventoryService, IPlayerDataService, ICurrencyService, IGameEventService,
         ITimeService, IPrefsService>(container);

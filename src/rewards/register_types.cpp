@@ -18,6 +18,7 @@
 #include "rewards/previews/gallery_screen_item_preview_manager.h"
 #include "rewards/roulette/custom_roulette_screen.h"
 #include "rewards/roulette/roulette_element.h"
+#include "rewards/roulette/roulette_info_element.h"
 #include "rewards/roulette/roulette_prizes_data.h"
 #include "rewards/roulette/roulette_reward_info.h"
 #include "rewards/shop/power_meter_data.h"
@@ -26,6 +27,7 @@
 #include "rewards/shop/skin_reward_items.h"
 #include "rewards/three_item_shop/custom_three_item_shop_view.h"
 #include "rewards/three_item_shop/my_three_items_shop_screen.h"
+#include "rewards/unlock/late_geometry_renderer.h"
 #include "rewards/unlock/trophy_animator.h"
 #include "rewards/unlock/trophy_roots.h"
 #include "rewards/unlock/ui_popup_unlock.h"
@@ -73,11 +75,13 @@ void RegisterChestTypes(TypeRegistry& types) {
 
 void RegisterRouletteTypes(TypeRegistry& types) {
     types.Add<RouletteData, RouletteElement, RouletteScreen, CustomRouletteScreen>();
+    // The slot view of the kind model, beside the kit's own.
+    types.AddAs<Drennick::Roulette::RouletteElement>("RouletteInfoElement");
     Drennick::Roulette::RegisterRewardInfoTypes(types);
 }
 
 void RegisterUnlockTypes(TypeRegistry& types) {
-    types.Add<UiPopupUnlock, Drennick::Gui::CustomUiPopupUnlock>();
+    types.Add<UiPopupUnlock, Drennick::Gui::CustomUiPopupUnlock, LateGeometryRenderer>();
 }
 
 }  // namespace

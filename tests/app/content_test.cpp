@@ -1,5 +1,6 @@
 #include "app/register_types.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/render/mesh.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
 #include "support/engine_test.h"
@@ -17,7 +18,14 @@ struct ContentTest : EngineTest {
         if (extension == ".glsl" || extension == ".txt") return Assets().ReadFile(file).has_value();
         if (extension != ".json") return false;
         if (path.starts_with("Texts/")) return Assets().ReadJson(path)->IsMap();
-        return Assets().Load<Asset>(path) || Instantiate(Assets().LoadTemplate(path), shelf);
+        if (const auto asset = Assets().Load<Asset>(path)) return Builds(*asset);
+        return Instantiate(Assets().LoadTemplate(path), shelf) != nullptr;
+    }
+
+    /// A model's recipe is read when it loads but only built when drawn: build it here, so that its faults show.
+    static bool Builds(const Asset& asset) {
+        const auto* mesh = dynamic_cast<const Mesh*>(&asset);
+        return !mesh || mesh->TriangleCount() > 0;
     }
 };
 

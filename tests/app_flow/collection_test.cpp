@@ -248,14 +248,15 @@ TEST_F(CollectionTest, ThePreviewShowsTheEquippedSkinOfTheOpenTab) {
     RunFor(0.5f);
     EXPECT_EQ(count("Stage/CharacterRoot", std::type_identity<Character>()), 1u);
 
-    // A plumber whose model is missing leaves the spinner up.
+    // A plumber whose template has no character shows the default plumber, not an endless spinner.
+    Assets().AddText("Templates/Characters/Ninja.json", R"({"children": {}})");
     pool->MarkAsReceived("plumber_ninja");
     Close();
     Open();
     Cell("plumber_ninja")->OnPointerClick({});
     RunFor(0.5f);
-    EXPECT_TRUE(isLoading());
-    EXPECT_EQ(count("Stage/CharacterRoot", std::type_identity<Character>()), 0u);
+    EXPECT_FALSE(isLoading());
+    EXPECT_EQ(count("Stage/CharacterRoot", std::type_identity<Character>()), 1u);
 
     // No pet: nothing to show, and nothing to wait for.
     TapTab(2);

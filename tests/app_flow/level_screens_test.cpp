@@ -104,6 +104,17 @@ TEST_F(LevelResultTest, TheRewardTextLeavesOutTheCoinsThatTheCounterAlreadyHas) 
 class SegmentResultTest : public EngineTest {
 protected:
     SegmentResultTest() { App::RegisterAllTypes(Types()); }
+
+    /// The result of a lost segment, inside the HUD.
+    Ref<SegmentResultScreen> ShowLoss(const Ref<SceneObject>& hud) {
+        const Ref<SegmentResultScreen> result =
+            hud->GetTransform()->Find("SegmentResult")->GetComponent<SegmentResultScreen>();
+        const Ref<Drennick::Pipes::LevelSegment> segment =
+            Spawn(R"({"children": {"Room": {"RoomMarker": {"roomType": "Big"}}}})", hud->GetTransform())
+                ->AddComponent<Drennick::Pipes::LevelSegment>();
+        result->Show(nullptr, Drennick::Pipes::SegmentFinishInfo(), segment);
+        return result;
+    }
 };
 
 // A quick continue hides the screen before its delayed steps have run; they must not touch the segment,
@@ -124,6 +135,37 @@ TEST_F(SegmentResultTest, DeactivationCancelsTheDelayedSteps) {
     result->SetActive(true);
     RunFrames();
     EXPECT_FALSE(result->GetTransform()->Find("Buttons/Lose")->GetObject()->ActiveSelf());
+}
+
+// A skip button that waits for a video must stop waiting once the player has chosen to go on: a video that came
+// during the fade would play unasked, and skip a segment that is already left.
+TEST_F(SegmentResultTest, GoingOnEndsTheSkipButtonsWaitForAVideo) {
+    const auto ads = std::make_shared<ScriptedAds>();
+    General::Services::CreateServiceSingleton<General::IAdvertisingManager>(
+        General::Ioc::ServiceRef<General::IAdvertisingManager>(ads));
+    Instantiate(Assets().LoadTemplate("Templates/System/UiManager"));
+
+    for (const std::string button : {"Buttons/Lose/RestartButton", "Buttons/Win/ContinueButton"}) {
+        const Ref<SceneObject> hud = Instantiate(Assets().LoadTemplate("Templates/Gui/Screens/Ingame"));
+        const Ref<SegmentResultScreen> result = ShowLoss(hud);
+        // The buttons come by themselves later; the delayed steps need more of the game than this test has.
+        result->GetTransform()->Find("Buttons/Lose")->GetObject()->SetActive(true);
+        RunFrames();
+        const auto tap = [&result](const std::string& path) {
+            result->GetTransform()->Find(path)->GetComponent<Button>()->Clicked.Raise();
+        };
+        ads->videos.clear();
+        ads->result = AdActionResultType::NotAvailable;
+        tap("Buttons/Lose/SkipButton");
+        ads->result = AdActionResultType::Success;
+        tap(button);
+        RunFrames(3);
+
+        EXPECT_EQ(ads->videos.size(), 1u) << button;
+        // Gone before the fade covers the screen, so that no level is needed behind it.
+        DestroyImmediate(hud);
+        RunFor(1);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game_services/levels/level_service.h"
 
+#include "game_services/levels/level_mistakes_controller.h"
+
 #include "app/register_types.h"
 #include "game_services/services_hub.h"
 #include "puzzle/segments/levels/levels_data.h"
@@ -65,6 +67,26 @@ TEST_F(LevelServiceTest, ALevelNumberBelowOneIsTheFirstLevel) {
     LevelService service = Launch(3);
     service.SetCurrentGlobalLevelIndex(-2);
     EXPECT_EQ(playerData->CurrentLevel(), 1);
+}
+
+TEST_F(LevelServiceTest, AFlawlessRunNeverEarnsFewerStarsThanAFlawedOne) {
+    struct Case {
+        int forThree;
+        int forOne;
+        std::vector<int> stars;  ///< After 0, 1, 2... mistakes.
+    };
+    const Case cases[] = {{0, 2, {3, 2, 1, 1}}, {1, 3, {3, 3, 2, 1, 1}}};
+    for (const Case& c : cases) {
+        const std::string path = fmt::format("Data/Levels/Stars_{}_{}", c.forThree, c.forOne);
+        Assets().AddText(path + ".json", fmt::format(R"({{"$type": "LevelsData", "mistakesForThreeStars": {},
+            "mistakesForTwoStars": 99, "mistakesForOneStar": {}}})",
+                                                     c.forThree, c.forOne));
+        LevelMistakesController mistakes(Assets().Load<Drennick::Pipes::LevelsData>(path));
+        for (std::size_t count = 0; count < c.stars.size(); ++count) {
+            EXPECT_EQ(mistakes.GetStarsCountForLevel(), c.stars[count]) << c.forThree << ", mistakes: " << count;
+            mistakes.AddMistake();
+        }
+    }
 }
 
 class EmptyLevelsTest : public LevelServiceTest {

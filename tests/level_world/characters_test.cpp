@@ -62,7 +62,10 @@ TEST_F(CharactersTest, SpawnedCharactersStandAtTheirPlacesFacingTheirSides) {
 }
 
 TEST_F(CharactersTest, ASkinWithoutACharacterWearsTheDefaultPlumbersAndSaysSo) {
-    const auto data = Kestro::Services::DataHub::Instance()->Characters();
+    Assets().AddText(
+        "Data/Characters/OnlyThePlumber.json",
+        R"({"$type": "CharactersData", "plumberCharacters": {"Plumber": "Templates/Characters/Plumber"}})");
+    const auto data = Assets().Load<CharactersData>("Data/Characters/OnlyThePlumber");
     const Ref<Character> plumber = data->GetCharacterTemplateByType(PlumberSkinType::Plumber);
     ASSERT_TRUE(plumber);
     EXPECT_EQ(data->GetCharacterTemplateByType(PlumberSkinType::Guest25), plumber);

@@ -1,8 +1,12 @@
 #include "app/register_types.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
+#include "framework/services.h"
+#include "framework/services/statistics_manager.h"
 #include "game_services/data/data_hub.h"
 #include "game_services/data/hose_data.h"
+#include "game_services/sound/audio_source_wrapper.h"
+#include "platform/journal.h"
 #include "puzzle/hoses/corrugated_hose.h"
 #include "puzzle/hoses/hose_connector.h"
 #include "puzzle/hoses/hose_connector_mesh.h"
@@ -344,6 +348,56 @@ TEST_F(HoseConnectorTest, ACandidatePulsesOnceASecondAndAStoppedPulseEndsAtRest)
     EXPECT_EQ(body->GetComponent<Renderer>()->SharedMaterial(), material);
     EXPECT_EQ(body->GetComponent<Renderer>()->Properties().GetColor("_Color"), Color(1, 0, 0, 1));
     EXPECT_EQ(materialSets, 1);
+}
+
+/// The dragging sound of one hose, played by a sound manager that knows it.
+class HoseSoundTest : public EngineTest {
+protected:
+    HoseSoundTest() {
+        App::RegisterAllTypes(Types());
+        Modules::General::Services::CreateService<Modules::General::IStatisticsManager,
+                                                  Modules::General::StatisticsManager>()
+            .AsSingleton();
+        Spawn(R"({"SoundManager": {"audioSourceWrapperTemplate": "@Templates/System/Sound",
+            "soundConfigs": {"hose": {"clip": "Sounds/hose_loop", "loop": true}}}})");
+        sound = Spawn(R"({"HoseSoundHandler": {}})")->GetComponent<HoseSoundHandler>();
+    }
+
+    bool IsHeard() const {
+        const auto wrapper = FindObjectOfType<Kestro::Services::AudioSourceWrapper>();
+        return wrapper && wrapper->Source()->IsPlaying();
+    }
+
+    static std::size_t Pulses() { return Platform::Journal::Get().Entries("haptics", "play").size(); }
+
+    Ref<HoseSoundHandler> sound;
+};
+
+TEST_F(HoseSoundTest, TheDraggingSoundRestsWithTheFingerButNeverAtFullStretchWhereThePhonePulses) {
+    sound->OnFingerTouch({0, 0});
+    RunFrames(1);
+    EXPECT_FALSE(IsHeard()) << "no drag since the last frame";
+    sound->OnFingerDrag({1, 0});
+    RunFrames(1);
+    EXPECT_TRUE(IsHeard());
+    sound->OnFingerDrag({0.04f, 0});
+    RunFrames(1);
+    EXPECT_FALSE(IsHeard()) << "within the sensitivity of the press";
+
+    const std::size_t before = Pulses();
+    sound->SetShouldSignalHoseMaxLengthReached(true);
+    RunFrames(1);
+    EXPECT_TRUE(IsHeard());
+    EXPECT_EQ(Pulses(), before + 1);
+    RunFor(0.4f);
+    EXPECT_TRUE(IsHeard());
+    EXPECT_EQ(Pulses(), before + 1);
+    RunFor(0.2f);
+    EXPECT_EQ(Pulses(), before + 2);
+
+    sound->OnFingerTouchEnd();
+    RunFrames(1);
+    EXPECT_FALSE(IsHeard());
 }
 
 /// Hoses from the kit, each hanging from an inlet, with their connectors set up as a segment sets them up.

@@ -33,6 +33,10 @@ constexpr const char* propsJson = R"(
     "LabFx": {"MeshMarker": {"myMeshPart": "Lab_Converter"}},
     "LabFlames": {"MeshMarker": {"myMeshPart": "Lab_Converter_Explosion"}},
     "Dream": {"MeshMarker": {"myMeshPart": "DreamsBubble"}},
+    "Stove": {"MeshMarker": {"myMeshPart": "Kitchen_Stove"}},
+    "Pan": {"FinalVfxMarker": {}, "children": {"Flame": {"ParticleSystem": {"loop": true, "rate": 4}}}},
+    "Grill": {"MeshMarker": {"myMeshPart": "BBQ"}},
+    "Chicken": {"position": [2, -8, 0], "MeshMarker": {"myMeshPart": "BBQ_Chicken"}},
     "FarmHose": {"MeshMarker": {"myMeshPart": "PigFarmHose"}},
     "Shelf": {"ExplosionInfluencedObject": {"objectsForEnable": ["Shelf/Burnt"], "objectsForDisable": ["Shelf/Whole"]},
               "children": {"Burnt": {"active": false}, "Whole": {}}})";
@@ -63,16 +67,26 @@ protected:
             "plumberCharacters": {"Plumber": "Spawned/Character", "Security": "Spawned/Guard",
                                   "Robber": "Spawned/Character"},
             "speciallRoomCharacters": {"Retro": "Spawned/Client", "Pig": "Spawned/Character",
-                                       "Farmer": "Spawned/Character", "Scientist": "Spawned/Character"}
+                                       "Farmer": "Spawned/Character", "Scientist": "Spawned/Character",
+                                       "Brunette": "Spawned/Character", "OldWoman": "Spawned/Character",
+                                       "Cheff": "Spawned/Character"},
+            "goo": "Spawned/Goo"
         })");
+        Assets().AddText("Spawned/Goo.json", R"({"MeshRenderer": {"mesh": {"sphere": 1}}})");
         Assets().AddText("Test/Car.json", "{}");
         Assets().AddText("Test/LuxuryCar.json", "{}");
         Assets().AddText("Test/Converter.json", R"({"Animator": {"controller": {
             "$type": "AnimatorController", "parameters": {"IsActive": false}, "states": {"Idle": {}}}}})");
-        for (const char* effect : {"Finish_Gasoline_Car", "Finish_Gasoline_LuxuryCar", "Finish_Flame_Car",
-                                   "Finish_Flame_LuxuryCar", "Finish_Lightning_Car", "Finish_Flame_Converter"}) {
+        for (const char* effect :
+             {"Finish_Gasoline_Car", "Finish_Gasoline_LuxuryCar", "Finish_Flame_Car", "Finish_Flame_LuxuryCar",
+              "Finish_Lightning_Car", "Finish_Flame_Converter", "Finish_Smoke_Kitchen", "Finish_Flame_Kitchen",
+              "Finish_Water_BBQ", "Finish_Flame_BBQ"}) {
             Assets().AddText(fmt::format("Templates/VFX/InGame/Other/VFX_{}.json", effect),
                              R"({"ParticleSystem": {"playOnActivate": false}})");
+        }
+        for (const char* effect : {"Final_Bubbles", "Final_Fire"}) {
+            Assets().AddText(fmt::format("Templates/VFX/InGame/VFX_{}.json", effect),
+                             R"({"ParticleSystem": {"loop": true, "rate": 4}})");
         }
         Kestro::Services::ServicesHub::Instance()->LevelService()->Initialize();
     }
@@ -108,6 +122,13 @@ protected:
     std::vector<std::string> ChildNames(const std::string& path) const {
         std::vector<std::string> names;
         for (const Ref<Transform>& child : Find(path)->Children()) names.push_back(child->GetObject()->Name());
+        return names;
+    }
+
+    /// What stands at a place besides its character.
+    std::vector<std::string> ThingsAt(const std::string& path) const {
+        std::vector<std::string> names = ChildNames(path);
+        std::erase(names, "Character");
         return names;
     }
 
@@ -225,6 +246,86 @@ TEST_F(LevelKindsTest, TheConverterHumsOrBurns) {
         segment->DisposeSegment();
         RunFrames(1);
         EXPECT_TRUE(ChildNames(isWon ? "LabFx" : "LabFlames").empty()) << "the effect goes with the staging";
+        Destroy(segment->GetObject());
+        RunFrames(1);
+    }
+}
+
+TEST_F(LevelKindsTest, TheBathBubblesUntilTheClientIsShoweredWithWhateverArrives) {
+    struct Case {
+        LiquidType arrives;
+        bool stopsBubbles;
+        std::vector<std::string> atOnce;
+        std::vector<std::string> later;
+    };
+    const std::vector<std::string> bubbles{"VFX_Final_Bubbles"};
+    const std::vector<std::string> onFire{"VFX_Final_Bubbles", "VFX_Final_Fire"};
+    const std::vector<std::string> gooey{"VFX_Final_Bubbles", "Goo"};
+    const Case cases[] = {
+        {LiquidType::Water, false, bubbles, bubbles},
+        {LiquidType::None, false, bubbles, bubbles},  // as when a target that had to stay dry is reached
+        {LiquidType::Fire, true, onFire, onFire},
+        {LiquidType::Acid, true, bubbles, gooey},
+        {LiquidType::Waste, true, bubbles, bubbles},  // a client without spare textures keeps her own
+    };
+    for (const Case& each : cases) {
+        const std::string name = EnumName(each.arrives);
+        SpawnSegment(LevelContentType::Bathroom);
+        ASSERT_EQ(ThingsAt("Girl"), bubbles) << "the bath bubbles from the start";
+        const auto bath = Find("Girl/VFX_Final_Bubbles")->GetComponent<ParticleSystem>();
+        EXPECT_TRUE(bath->IsEmitting());
+
+        Reach(each.arrives);
+        RunFrames(1);
+        EXPECT_EQ(ThingsAt("Girl"), each.atOnce) << name;
+        EXPECT_EQ(bath->IsEmitting(), !each.stopsBubbles) << name;
+        RunFor(0.8f);
+        EXPECT_EQ(ThingsAt("Girl"), each.later) << name;
+
+        segment->DisposeSegment();
+        Destroy(segment->GetObject());
+        RunFrames(1);
+    }
+}
+
+TEST_F(LevelKindsTest, TheStoveIsPutOutOrFlaresUpAndTheGrillTakesWhateverArrives) {
+    struct Case {
+        LevelContentType kind;
+        LiquidType arrives;
+        std::string anchor;
+        std::string effect;
+        bool isWon;
+        bool burnsOrJumps;  // the old woman in the kitchen, the chicken on the grill
+    };
+    const Case cases[] = {
+        {LevelContentType::Fire, LiquidType::Water, "Stove", "VFX_Finish_Smoke_Kitchen", true, false},
+        {LevelContentType::Fire, LiquidType::Foam, "Stove", "VFX_Finish_Smoke_Kitchen", false, false},
+        {LevelContentType::Fire, LiquidType::Acid, "Stove", "VFX_Finish_Flame_Kitchen", false, true},
+        {LevelContentType::BBQ, LiquidType::Water, "Grill", "VFX_Finish_Water_BBQ", true, true},
+        {LevelContentType::BBQ, LiquidType::Fire, "Grill", "VFX_Finish_Flame_BBQ", false, false},
+    };
+    for (const Case& each : cases) {
+        const std::string name = EnumName(each.kind) + " " + EnumName(each.arrives);
+        SpawnSegment(each.kind);
+        const auto pan = Find("Pan/Flame")->GetComponent<ParticleSystem>();
+        EXPECT_TRUE(Find("Girl")->GetComponentInChildren<Character>()) << name;
+
+        Reach(each.arrives);
+        EXPECT_EQ(segment->WasSegmentCompletedSuccessfully(), each.isWon) << name;
+        EXPECT_TRUE(ThingsAt(each.anchor).empty()) << name << ": the effect waits for the shower";
+        RunFor(0.3f);
+        EXPECT_EQ(ThingsAt(each.anchor), std::vector<std::string>{each.effect}) << name;
+        if (each.kind == LevelContentType::Fire) {
+            EXPECT_EQ(pan->IsEmitting(), !each.isWon) << name;
+            const bool burns = bool(Find("Girl/Character/VFX_Final_Fire"));
+            EXPECT_EQ(burns, each.burnsOrJumps) << name;
+        } else {
+            RunFor(0.3f);
+            const Vector3 chicken = Find("Chicken")->Position();
+            EXPECT_EQ(Approximately(chicken, Vector3(0, 1, 0)), each.burnsOrJumps) << name;
+            EXPECT_EQ(Approximately(chicken, Vector3(2, -8, 0)), !each.burnsOrJumps) << name;
+        }
+        segment->DisposeSegment();
         Destroy(segment->GetObject());
         RunFrames(1);
     }

@@ -1,4 +1,5 @@
 #include "app/register_types.h"
+#include "engine/animation/animator.h"
 #include "engine/render/mesh_renderer.h"
 #include "puzzle/pipes/character_liquid_effects.h"
 #include "puzzle/pipes/pipe_connector.h"
@@ -94,6 +95,33 @@ TEST_F(PipesTest, APumpTankFillsWhileLiquidFlowsAndEmptiesOnReset) {
     EXPECT_EQ(pump->LiquidInPipe(), LiquidType::None);
     RunFor(1);
     EXPECT_FLOAT_EQ(level(), 0.52f);
+}
+
+TEST_F(PipesTest, TheKitsPumpCheersOnlyForTheLiquidItsTargetTakesAndBurstsForAWrongOne) {
+    const Ref<SceneObject> root = Spawn(R"({"children": {"Pump": {"include": "Templates/Puzzle/Pipes/Pump"}}})");
+    const Ref<Pump> pump = root->GetTransform()->Find("Pump")->GetComponent<Pump>();
+    const auto part = [&](std::string_view path) { return pump->GetTransform()->Find(path)->GetObject(); };
+    const Ref<Animator> lever = part("Lever")->GetComponent<Animator>();
+    pump->InitializeWithFinalLiquids({LiquidType::Water});
+    EXPECT_FALSE(part("Praise")->ActiveSelf());
+
+    pump->SetWaterFlowActivity(true, LiquidType::Acid);
+    RunFrames(1);
+    EXPECT_FALSE(lever->GetBool("isActive"));
+    EXPECT_FALSE(part("Praise")->ActiveSelf());
+
+    pump->SetWaterFlowActivity(true, LiquidType::Water);
+    RunFrames(1);
+    EXPECT_TRUE(lever->GetBool("isActive"));
+    EXPECT_TRUE(part("Praise")->ActiveSelf());
+    RunFor(1.6f);
+    EXPECT_FALSE(part("Praise")->ActiveSelf()) << "the badge pops and goes";
+
+    pump->Break();
+    RunFrames(1);
+    EXPECT_TRUE(lever->GetBool("isBroken"));
+    EXPECT_FALSE(part("Body")->ActiveSelf());
+    EXPECT_TRUE(part("Breakable/Shards")->ActiveSelf());
 }
 
 TEST_F(PipesTest, FoamRunsDownUnderTheShowerAndLeavesNoHeadlessCharacterWithHeadFoam) {

@@ -1,4 +1,5 @@
 #include "app/register_types.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/controls/button.h"
 #include "framework/contracts/advertising.h"
 #include "framework/services.h"
@@ -216,6 +217,24 @@ TEST_F(ChestsTest, SkippingTheSingleChestReceivesNothing) {
     RunFor(2);
     EXPECT_EQ(hidden, std::vector<bool>({false}));
     EXPECT_TRUE(claims.empty());
+}
+
+TEST_F(ChestsTest, TheChestModelsAreDrawnWithTheirScreen) {
+    const auto expectOnScreenLayer = [this](const std::string& screen) {
+        const std::vector<Ref<MeshRenderer>> meshes = Screen()->GetTransform()->GetComponentsInChildren<MeshRenderer>();
+        EXPECT_FALSE(meshes.empty()) << screen;
+        for (const Ref<MeshRenderer>& mesh : meshes)
+            EXPECT_EQ(mesh->GetObject()->Layer(), Screen()->GetObject()->Layer()) << screen;
+    };
+    Currency()->EarnKeys(3);
+    ShowChestRoom(0);
+    expectOnScreenLayer("ChestRoom");
+
+    auto settings = std::make_shared<SingleChestSettings>();
+    settings->rewardPoolLists = {"DefaultPlumbers"};
+    ui->Show("SingleChest", "test", settings);
+    RunFor(0.5f);
+    expectOnScreenLayer("SingleChest");
 }
 
 }  // namespace

@@ -1,11 +1,5 @@
 #include "analytics/senders/analytics_sender.h"
 
-#include <GLES3/gl3.h>
-#include <unistd.h>
-
-#include <fstream>
-#include <thread>
-
 #include "analytics/hub/firebase_api.h"
 #include "analytics/registry/static_container.h"
 #include "app_flow/level_screens/level_result_settings.h"
@@ -15,6 +9,7 @@
 #include "game_services/events/game_event_service.h"
 #include "game_services/services_hub.h"
 #include "platform/ads/mediation_sdk.h"
+#include "platform/analytics/device_facts.h"
 #include "ui/core/ui_manager.h"
 #include "ui/core/ui_popup_manager.h"
 #include "ui/screens/rate_us_popup.h"
@@ -33,29 +28,6 @@ constexpr std::string_view OpenWindowScreens[] = {"SingleChest",   "Skins",     
                                                   "Builder",       "Gallery",    "ChestRoom"};
 
 constexpr const char* CommonPopup = "Common";
-
-/// The value of a "key : value" line of the processor's description, or empty.
-std::string CpuInfo(std::string_view key) {
-    std::ifstream file("/proc/cpuinfo");
-    for (std::string line; std::getline(file, line);) {
-        if (!line.starts_with(key)) continue;
-        const std::size_t colon = line.find(':');
-        if (colon != std::string::npos) return line.substr(line.find_first_not_of(' ', colon + 1));
-    }
-    return "";
-}
-
-std::string GraphicsDeviceName() {
-    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return name ? name : "";
-}
-
-int SystemMemoryMegabytes() {
-    const long pages = sysconf(_SC_PHYS_PAGES);
-    const long pageSize = sysconf(_SC_PAGE_SIZE);
-    return pages > 0 && pageSize > 0 ? static_cast<int>(static_cast<std::int64_t>(pages) * pageSize / (1024 * 1024))
-                                     : 0;
-}
 
 std::string ResultActionText(ResultAction action) {
     switch (action) {
@@ -139,14 +111,14 @@ void AnalyticsSender::OnTechnicalStep(const std::string& stepName) {
 }
 
 void AnalyticsSender::OnTechnicalDataRequested() {
-    const std::string resolution = fmt::format("{} x {} @ {}Hz", Screen::Width(), Screen::Height(), 60);
-    BoxedMap data{{"ram", SystemMemoryMegabytes()},
-                  {"gpu_name", GraphicsDeviceName()},
-                  {"cpu_name", CpuInfo("model name")},
-                  {"cpu_cores", static_cast<int>(std::thread::hardware_concurrency())},
-                  {"cpu_freq", static_cast<int>(std::atof(CpuInfo("cpu MHz").c_str()))},
-                  {"resolution", resolution},
-                  {"density", 96.0f}};
+    const Platform::DeviceFacts device = Platform::ReadDeviceFacts();
+    BoxedMap data{{"ram", device.ramMegabytes},
+                  {"gpu_name", device.gpuName},
+                  {"cpu_name", device.cpuName},
+                  {"cpu_cores", device.cpuCores},
+                  {"cpu_freq", device.cpuMegahertz},
+                  {"resolution", fmt::format("{} x {} @ {}Hz", Screen::Width(), Screen::Height(), device.refreshRate)},
+                  {"density", device.dpi}};
     Analytics()->SendEvent("tech_data", data);
 }
 

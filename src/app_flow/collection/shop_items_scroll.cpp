@@ -182,7 +182,8 @@ Ref<ShopItemView> ShopItemsScroll::ShowItem(const Services::ShopItemPtr& item, b
     touchBlocker->SetActive(true);
     const float step = 1.0f / static_cast<float>(std::max(1, PageCount() - 1));
     const float target = step * static_cast<float>(found.page);
-    const Callback<> highlight = {this, [this, cell = found.cell, onComplete] { Highlight(cell, onComplete); }};
+    const Callback<> highlight = {
+        this, [this, cell = found.cell, onComplete] { OpenAnimation_OnItemAppeared(cell, onComplete); }};
     if (isTabChanged) {
         scrollRect->SetHorizontalNormalizedPosition(target);
         pagesHandler->SetCurrentPage(found.page);
@@ -194,7 +195,7 @@ Ref<ShopItemView> ShopItemsScroll::ShowItem(const Services::ShopItemPtr& item, b
     return found.cell;
 }
 
-void ShopItemsScroll::Highlight(const Ref<ShopItemView>& cell, Callback<> onComplete) {
+void ShopItemsScroll::OpenAnimation_OnItemAppeared(const Ref<ShopItemView>& cell, Callback<> onComplete) {
     const Callback<> finish = {this, [this, onComplete] {
                                    touchBlocker->SetActive(false);
                                    onComplete();

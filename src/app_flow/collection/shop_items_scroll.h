@@ -45,7 +45,7 @@ private:
     void OnScrollChanged(Vector2 position);
     void OnDragStateChanged(bool isDragging);
     void OnSwipeEnded();
-    void Highlight(const Ref<ShopItemView>& cell, Callback<> onComplete);
+    void OpenAnimation_OnItemAppeared(const Ref<ShopItemView>& cell, Callback<> onComplete);
 
     Ref<ShopItemsGrid> shopGridTemplate;
     Ref<PagesHandler> pagesHandler;

@@ -1,5 +1,7 @@
 #include "game_services/assets/asset_services.h"
 
+#include "level_world/helpers/paths.h"
+
 namespace Kestro::Services {
 
 Ref<SceneObject> PopupAssetService::Load(PopupType popupType) {
@@ -24,6 +26,19 @@ std::shared_ptr<Sprite> ShopAssetService::LoadIcon(const InventoryItem& inventor
 
 Ref<SceneObject> PlumberSkinAssetService::MetaPlumberSkinType(PlumberSkinType type) {
     return LoadTemplate(fmt::format("{}MetaCharacters/{}", TemplatesRoot, EnumName(type)));
+}
+
+Ref<SceneObject> PlumberSkinAssetService::InstantiateSkin(PlumberSkinType type, const Ref<Transform>&) {
+    return LoadTemplate(Drennick::Paths::SkinPaths::GetPlumberSkin(type));
+}
+
+Ref<SceneObject> ConnectorSkinAssetService::InstantiateSkin(ConnectorType type, const Ref<Transform>&) {
+    return LoadTemplate(Drennick::Paths::SkinPaths::GetConnectorSkin(type));
+}
+
+Ref<SceneObject> PetSkinAssetService::InstantiateSkin(PetType type, const Ref<Transform>& parent) {
+    const Ref<SceneObject> skin = LoadTemplate(Drennick::Paths::SkinPaths::GetPetSkin(type));
+    return skin ? Instantiate(skin, parent) : nullptr;
 }
 
 }  // namespace Kestro::Services

@@ -5,7 +5,6 @@
 
 namespace Kestro::Services {
 
-
 Ref<SceneObject> VFXAssetService::LoadWaterEffect(LiquidType liquidType, ConnectorEffectType connectorType) {
     if (liquidType == LiquidType::None) return nullptr;
     if (connectorType == ConnectorEffectType::None) throw KeyNotFoundError("The connector effect None has no name");
@@ -17,13 +16,15 @@ Ref<SceneObject> VFXAssetService::LoadFinalCharacterEffect(LiquidType finalLiqui
 }
 
 Ref<SceneObject> VFXAssetService::LoadConnectEffect(LiquidType finalLiquid) {
-    return Load("InGame/ConnectEffects/VFX_PipeConnect_" + (finalLiquid == LiquidType::None ? "Empty" : EnumName(finalLiquid)));
+    return Load("InGame/ConnectEffects/VFX_PipeConnect_" +
+                (finalLiquid == LiquidType::None ? "Empty" : EnumName(finalLiquid)));
 }
 
 Ref<SceneObject> VFXAssetService::LoadSegemntScreenEffect(LiquidType finalLiquid) {
     using enum Drennick::Pipes::LiquidType;
     if (finalLiquid == Acid || finalLiquid == Waste) return LoadVFXEffect(VFXEffectType::Emotion_Acid);
-    if (finalLiquid == None || finalLiquid == Fire || finalLiquid == Petrol) return LoadVFXEffect(VFXEffectType::Emotion_Fire);
+    if (finalLiquid == None || finalLiquid == Fire || finalLiquid == Petrol)
+        return LoadVFXEffect(VFXEffectType::Emotion_Fire);
     const bool isEvenLevel = ServicesHub::Instance()->LevelService()->CurrentGlobalLevelIndex() % 2 == 0;
     return LoadVFXEffect(isEvenLevel ? VFXEffectType::Emotion_Smile : VFXEffectType::Emotion_Heart);
 }

@@ -5,7 +5,6 @@
 
 namespace Kestro::Services {
 
-
 std::string ChestEvents::GetChestRewardId(const Gui::Reward& reward) {
     if (reward.Type != Gui::RewardType::Content) return fmt::format("soft_{0}", reward.Amount);
     const auto item = Gui::IContentDatabase::Service()->Get(reward.Id);

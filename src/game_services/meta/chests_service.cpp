@@ -10,7 +10,8 @@ namespace Kestro::Services {
 namespace {
 
 /// Asks each kind in turn, from the one stored under `key`, until one has a skin left.
-RewardItemPtr NextOfKinds(const std::vector<InventoryItemType>& kinds, IShopService& shop, IPrefsService& prefs, const char* key, bool take) {
+RewardItemPtr NextOfKinds(const std::vector<InventoryItemType>& kinds, IShopService& shop, IPrefsService& prefs,
+                          const char* key, bool take) {
     if (kinds.empty()) throw ContentError("The chests data names no kind of prize");
     std::size_t index = static_cast<std::size_t>(std::max(prefs.GetInt(key), 0)) % kinds.size();
     RewardItemPtr item;
@@ -25,10 +26,13 @@ RewardItemPtr NextOfKinds(const std::vector<InventoryItemType>& kinds, IShopServ
 }  // namespace
 
 NineChests::NineChests(Ref<IPrefsService> prefsService, Ref<IShopService> shopService)
-    : prefsService(std::move(prefsService)), shopService(std::move(shopService)), nineChestsSettings(DataHub::Instance()->Chests()->NineChestsSettings()) {}
+    : prefsService(std::move(prefsService)),
+      shopService(std::move(shopService)),
+      nineChestsSettings(DataHub::Instance()->Chests()->NineChestsSettings()) {}
 
 RewardItemPtr NineChests::GetBestPrize() {
-    return NextOfKinds(nineChestsSettings.BestPrizes(), *shopService, *prefsService, PrefsKeys::Chests::BestPrizeIndex, true);
+    return NextOfKinds(nineChestsSettings.BestPrizes(), *shopService, *prefsService, PrefsKeys::Chests::BestPrizeIndex,
+                       true);
 }
 
 int NineChests::BestPrizeOpenIndex() const {
@@ -50,10 +54,13 @@ std::vector<RewardItemPtr> NineChests::GetCommonItems(int count) const {
 }
 
 SingleChest::SingleChest(Ref<IPrefsService> prefsService, Ref<IShopService> shopService)
-    : _shopService(std::move(shopService)), _prefsService(std::move(prefsService)), _singleChestSettings(DataHub::Instance()->Chests()->SingleChestSettings()) {}
+    : _shopService(std::move(shopService)),
+      _prefsService(std::move(prefsService)),
+      _singleChestSettings(DataHub::Instance()->Chests()->SingleChestSettings()) {}
 
 RewardItemPtr SingleChest::GetReward(bool saveIndex) {
-    return NextOfKinds(_singleChestSettings.Rewards(), *_shopService, *_prefsService, PrefsKeys::Chests::SingleChestRewardIndex, saveIndex);
+    return NextOfKinds(_singleChestSettings.Rewards(), *_shopService, *_prefsService,
+                       PrefsKeys::Chests::SingleChestRewardIndex, saveIndex);
 }
 
 }  // namespace Kestro::Services

@@ -7,6 +7,8 @@ namespace Kestro::Services {
 
 using General::SoundHandle;
 
+class IGameEventService;
+
 /// How game code plays sounds, by the keys of the sound manager's template.
 class ISoundsService {
 public:
@@ -31,7 +33,8 @@ public:
 /// Forwards to the `SoundManager`.
 class SoundsServiceImpl : public Object, public ISoundsService {
 public:
-    explicit SoundsServiceImpl(Ref<IPrefsService> prefsService) : prefsService(std::move(prefsService)) {}
+    SoundsServiceImpl(Ref<IPrefsService> prefsService, const Ref<IGameEventService>&)
+        : prefsService(std::move(prefsService)) {}
 
     bool IsMusicEnabled() const override;
     void SetIsMusicEnabled(bool value) override;

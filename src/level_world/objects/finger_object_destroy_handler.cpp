@@ -18,18 +18,28 @@ void FingerObjectDestroyHandler::OnCreated() {
     radius = Kestro::Services::DataHub::Instance()->DestroyableObject()->MudByTapDestroyRadius();
 }
 
+void FingerObjectDestroyHandler::OnStarted() {
+    hasStarted = true;
+    Listen(true);
+}
+
 void FingerObjectDestroyHandler::OnActivated() {
-    inputService->OnPointerDown.Add(this, &FingerObjectDestroyHandler::DestroyUnderFinger);
-    inputService->OnDragBegin.Add(this, &FingerObjectDestroyHandler::DestroyUnderFinger);
-    inputService->OnDrag.Add(this, &FingerObjectDestroyHandler::DestroyUnderFinger);
-    inputService->OnDragEnd.Add(this, &FingerObjectDestroyHandler::DestroyUnderFinger);
+    if (hasStarted) Listen(true);
 }
 
 void FingerObjectDestroyHandler::OnDeactivated() {
-    inputService->OnPointerDown.Remove(this, &FingerObjectDestroyHandler::DestroyUnderFinger);
-    inputService->OnDragBegin.Remove(this, &FingerObjectDestroyHandler::DestroyUnderFinger);
-    inputService->OnDrag.Remove(this, &FingerObjectDestroyHandler::DestroyUnderFinger);
-    inputService->OnDragEnd.Remove(this, &FingerObjectDestroyHandler::DestroyUnderFinger);
+    Listen(false);
+}
+
+void FingerObjectDestroyHandler::Listen(bool value) {
+    for (Event<const PointerEvent&>* event :
+         {&inputService->OnPointerDown, &inputService->OnDragBegin, &inputService->OnDrag, &inputService->OnDragEnd}) {
+        if (value) {
+            event->Add(this, &FingerObjectDestroyHandler::DestroyUnderFinger);
+        } else {
+            event->Remove(this, &FingerObjectDestroyHandler::DestroyUnderFinger);
+        }
+    }
 }
 
 void FingerObjectDestroyHandler::DestroyUnderFinger(const PointerEvent& event) {

@@ -57,13 +57,20 @@ void LiquidSource::EmitOne() {
     while (!freeParticles.empty()) {
         const Ref<LiquidParticle> particle = freeParticles.back();
         freeParticles.pop_back();
-        if (particle) return particle->Emit();
+        if (!particle) continue;
+        // A drop that a funnel passed on keeps the emitter it was passed to, which may have gone since.
+        if (!particle->SourceTransform()) Initialize(particle);
+        return particle->Emit();
     }
     const Ref<SceneObject> drop = Instantiate(particleSystemInfo.particle, Container());
     const Ref<LiquidParticle> particle = drop->GetComponent<LiquidParticle>();
-    particle->Initialize(particleSystemInfo, ColorsOf(particleSystemInfo.liquid), GetTransform());
+    Initialize(particle);
     particles.push_back(particle);
     particle->Emit();
+}
+
+void LiquidSource::Initialize(const Ref<LiquidParticle>& particle) {
+    particle->Initialize(particleSystemInfo, ColorsOf(particleSystemInfo.liquid), GetTransform());
 }
 
 Ref<Transform> LiquidSource::Container() {

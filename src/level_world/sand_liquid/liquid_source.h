@@ -48,6 +48,8 @@ private:
     void OnPhysicsStep() override;
 
     void EmitOne();
+    /// With this source's own stream and colours.
+    void Initialize(const Ref<LiquidParticle>& particle);
     Ref<Transform> Container();
     void Recycle(Ref<LiquidParticle> particle);
     Vector2 ViewportPosition() const;

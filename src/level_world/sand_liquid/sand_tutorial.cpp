@@ -41,18 +41,15 @@ void SandTutorial::OnDeactivated() {
 }
 
 bool SandTutorial::TryPlayTutorial(Vector3 startPoint, Vector3 endPoint) {
-    PlayOnOverlay(Pipes::TutorialCalculator::ToOverlay(startPoint), Pipes::TutorialCalculator::ToOverlay(endPoint));
-    return true;
-}
-
-void SandTutorial::PlayOnOverlay(Vector3 start, Vector3 end) {
     const Ref<Transform> root = OverlayRoot();
     const auto finger = Assets().LoadTemplate(fingerPath);
     const auto caption = Assets().LoadTemplate(captionPath);
     if (finger) tutorialFinger = Instantiate(finger, root)->GetComponentInChildren<Image>(true);
     if (caption) announcer = Instantiate(caption, root)->GetComponentInChildren<Kestro::Gui::TutorialAnnouncer>(true);
-    CreateAnimSequence(start, end);
+    CreateAnimSequence(Pipes::TutorialCalculator::ToOverlay(startPoint),
+                       Pipes::TutorialCalculator::ToOverlay(endPoint));
     _tutorialStarted = true;
+    return true;
 }
 
 void SandTutorial::CreateAnimSequence(Vector3 start, Vector3 end) {

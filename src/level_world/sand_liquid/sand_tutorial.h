@@ -22,8 +22,6 @@ public:
 
     /// Between two world points. Always true.
     bool TryPlayTutorial(Vector3 startPoint, Vector3 endPoint);
-    /// Between two points of the overlay, in canvas units from the middle of the active screen.
-    void PlayOnOverlay(Vector3 start, Vector3 end);
     void StopTutorial();
     void SetTutorialPausedState(bool isPaused);
 
@@ -39,6 +37,7 @@ private:
 
     void OnPointerDown(const PointerEvent& event);
     void OnPointerUp(const PointerEvent& event);
+    /// Between two points of the overlay, in canvas units from the middle of the active screen.
     void CreateAnimSequence(Vector3 start, Vector3 end);
 
     float currentInactivityTime = 0;

@@ -68,6 +68,14 @@ void ConverterPipe::SetLiquidEffectState(bool isEnabled) {
     liquidEffectController->StopVfx();
 }
 
+void ParticlesColorSetter::SetGradient(const Gradient& gradient) {
+    if (const Ref<ParticleSystem> particles = GetComponent<ParticleSystem>()) particles->SetColorOverLifetime(gradient);
+}
+
+}  // namespace Drennick::Pipes
+
+using namespace Drennick::Pipes;
+
 Gradient ConverterLiquidEffectController::Blend(Color startColor, Color endColor, const std::vector<float>& startTimes,
                                                 const std::vector<float>& endTimes) {
     startColor.a = 1;
@@ -108,9 +116,3 @@ void ConverterLiquidEffectController::StopVfx() {
     Destroy(vfx, 2);
     vfx = nullptr;
 }
-
-void ParticlesColorSetter::SetGradient(const Gradient& gradient) {
-    if (const Ref<ParticleSystem> particles = GetComponent<ParticleSystem>()) particles->SetColorOverLifetime(gradient);
-}
-
-}  // namespace Drennick::Pipes

@@ -5,15 +5,13 @@
 #include "engine/tween/tween.h"
 #include "puzzle/pipes/pipe.h"
 
-namespace Drennick::Pipes {
-
 /// Shows the colours of a converter's change of liquid on the particles about its inlet.
 class ConverterLiquidEffectController : public Behaviour {
 public:
     Color EndColor() const { return endColor; }
     void SetEndColor(Color value) { endColor = value; }
 
-    void SpawnVfx(const Ref<Transform>& root, LiquidType type);
+    void SpawnVfx(const Ref<Transform>& root, Drennick::Pipes::LiquidType type);
     void StopVfx();
     /// The incoming colour at each start time, then the outgoing one at the end times in turn.
     static Gradient Blend(Color startColor, Color endColor, const std::vector<float>& startTimes,
@@ -25,6 +23,8 @@ private:
 
     AUTHORED_FIELDS(ConverterLiquidEffectController, Behaviour);
 };
+
+namespace Drennick::Pipes {
 
 /// Gives the particle system beside it its colours over lifetime.
 class ParticlesColorSetter : public Behaviour {

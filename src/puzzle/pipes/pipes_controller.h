@@ -2,13 +2,14 @@
 
 #include "puzzle/pipes/pipe.h"
 
+class ValveHandler;
+
 namespace Drennick::Pipes {
 
 class CorrugatedHose;
 class HoseInputManager;
 class LevelSegment;
 class PinInputManager;
-class ValveHandler;
 class ValveInputManager;
 
 /// Gathers a segment's network, turns each change of it into a route update, and gives a hose connection's feedback.

@@ -16,6 +16,10 @@ struct PinOpenedSlot {
 
 }  // namespace
 
+}  // namespace Drennick::Pipes
+
+using namespace Drennick::Pipes;
+
 Event<>& PinHandler::OnPinOpened() {
     return Slot<PinOpenedSlot>().event;
 }
@@ -52,5 +56,3 @@ void PinHandler::OnFingerTouch() {
     }
     OnPinOpened().Raise();
 }
-
-}  // namespace Drennick::Pipes

@@ -2,8 +2,6 @@
 
 #include "puzzle/pipes/pipe_connector.h"
 
-namespace Drennick::Pipes {
-
 /// The holder that a pin passes through. It keeps the pipe joint under it apart, by parking its connectors far away.
 class PinHandler : public Behaviour, public IPhysicsListener {
 public:
@@ -19,12 +17,10 @@ private:
 
     Ref<SceneObject> pinHolder;
     bool isPinOpen = false;
-    std::vector<Ref<PipeConnector>> connectorsUnder;
-    OrderedMap<Ref<BaseConnector>, Vector3> initPositions;
+    std::vector<Ref<Drennick::Pipes::PipeConnector>> connectorsUnder;
+    OrderedMap<Ref<Drennick::Pipes::BaseConnector>, Vector3> initPositions;
     Vector3 shiftVector{0};
     int shiftIndex = 1;
 
     AUTHORED_FIELDS(PinHandler, Behaviour, pinHolder);
 };
-
-}  // namespace Drennick::Pipes

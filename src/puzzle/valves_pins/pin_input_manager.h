@@ -3,9 +3,9 @@
 #include "engine/ui/input/pointer_handlers.h"
 #include "level_world/input_camera/ray_cast_provider.h"
 
-namespace Drennick::Pipes {
-
 class PinStickHandler;
+
+namespace Drennick::Pipes {
 
 /// Finds the pin under a tap.
 class PinInputManager : public Object {

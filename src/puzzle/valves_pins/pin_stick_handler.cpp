@@ -44,6 +44,10 @@ Ref<ParticleSystem> SpawnEffect(VFXEffectType type, const Ref<Transform>& parent
 
 }  // namespace
 
+}  // namespace Drennick::Pipes
+
+using namespace Drennick::Pipes;
+
 void PinStickHandler::OnActivated() {
     pins.clear();
     if (pinStickModel) {
@@ -73,7 +77,7 @@ bool PinStickHandler::CanReleasePin(Vector3& hitPoint) {
     hitPoint = Vector3(0);
     const Ref<Transform> transform = GetTransform();
     const auto hit = Physics::Raycast({transform->Position(), transform->Up()}, pinLength * 1.5f,
-                                      QueryFilter(LayerManager::PinsLayerMask(), true));
+                                      QueryFilter(Drennick::LayerManager::PinsLayerMask(), true));
     if (!hit || !hit->collider) return true;
     const Ref<PinStickHandler> other = hit->collider->GetComponentInParent<PinStickHandler>();
     if (!other || other->IsReleased()) return true;
@@ -187,5 +191,3 @@ void PinStickHandler::TryShowTutorial() {
     if (PlayerData()->WasPinTutorialCompleted()) return;
     hint.Show(this, tapHand, hintKey, duration, bounceSize);
 }
-
-}  // namespace Drennick::Pipes

@@ -7,8 +7,6 @@ namespace Engine {
 class ParticleSystem;
 }
 
-namespace Drennick::Pipes {
-
 class PinHandler;
 
 /// A pin: tapped, it slides out along its up axis and opens its holders, unless another pin lies in its way.
@@ -40,7 +38,7 @@ private:
     float hitDistance = 0;
     bool isReleased = false;
     Sequence sequence;
-    TapHint hint;
+    Drennick::Pipes::TapHint hint;
     Ref<Rigidbody> rigidBody;
     Ref<ParticleSystem> stuckVfx;
     Ref<ParticleSystem> releaseVfx;
@@ -49,5 +47,3 @@ private:
 
     AUTHORED_FIELDS(PinStickHandler, Behaviour, pinStickModel, tapHand, duration, bounceSize);
 };
-
-}  // namespace Drennick::Pipes

@@ -42,6 +42,10 @@ Ref<Kestro::Services::IPlayerDataService> PlayerData() {
 
 }  // namespace
 
+}  // namespace Drennick::Pipes
+
+using namespace Drennick::Pipes;
+
 Event<>& ValveHandler::OnPipeRotated() {
     return Slot<PipeRotatedSlot>().event;
 }
@@ -170,5 +174,3 @@ void ValveHandler::TryShowTutorial() {
     hint.Show(this, tapHand, hintKey, duration, bounceSize);
     if (blinkTweener) blinkTweener->StartBlinkEffect();
 }
-
-}  // namespace Drennick::Pipes

@@ -5,8 +5,8 @@
 #include "puzzle/valves_pins/tap_hint.h"
 
 namespace Drennick::Pipes {
-
 class BlinkTweener;
+}
 
 /// Turns the group of pipes under it by a fixed angle at each touch, and throws off the hoses plugged into it.
 class ValveHandler : public Behaviour {
@@ -20,7 +20,7 @@ public:
     void TryShowTutorial();
     /// Turns back to where it began.
     void Reset();
-    Ref<Pipe> GetPipeUnder();
+    Ref<Drennick::Pipes::Pipe> GetPipeUnder();
     void FreeHoseConnections();
     void ClearConnectors();
 
@@ -42,14 +42,14 @@ private:
     Ref<SceneObject> leftArrow;
     Ref<SceneObject> rightArrow;
     Ref<SceneObject> tapHand;
-    Ref<Pipe> pipeUnder;
+    Ref<Drennick::Pipes::Pipe> pipeUnder;
     float rotateTime = 0.35f;  ///< Until the levels data gives it.
     Vector3 initRotation{0};
-    TapHint hint;
+    Drennick::Pipes::TapHint hint;
     float duration = 0.5f;  ///< Of half a beat of the hint.
     float bounceSize = 1.2f;
-    Ref<BlinkTweener> blinkTweener;
-    PipeList pipes;
+    Ref<Drennick::Pipes::BlinkTweener> blinkTweener;
+    Drennick::Pipes::PipeList pipes;
     std::vector<std::string> connectSoundsMale{"male_voice_small_reaction_gofra_take_04",
                                                "male_voice_small_reaction_gofra_take_05",
                                                "male_voice_small_reaction_gofra_take_07"};
@@ -60,5 +60,3 @@ private:
     AUTHORED_FIELDS(ValveHandler, Behaviour, pipesRoot, rotateAngle, curve, valveModel, leftArrow, rightArrow, tapHand,
                     duration, bounceSize);
 };
-
-}  // namespace Drennick::Pipes

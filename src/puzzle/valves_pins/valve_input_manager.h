@@ -3,9 +3,9 @@
 #include "engine/ui/input/pointer_handlers.h"
 #include "level_world/input_camera/ray_cast_provider.h"
 
-namespace Drennick::Pipes {
-
 class ValveHandler;
+
+namespace Drennick::Pipes {
 
 /// Finds the valve under a tap or at the start of a swipe.
 class ValveInputManager : public Object {

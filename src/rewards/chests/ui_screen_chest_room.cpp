@@ -4,6 +4,7 @@
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
+#include "framework/extensions/scene_object_extension.h"
 #include "framework/logging/custom_debug.h"
 #include "rewards/chests/chest_animator.h"
 #include "rewards/chests/chest_item.h"
@@ -49,7 +50,12 @@ void UiScreenChestRoom::Initialize(const Modules::UiKit::ScreenSettings& screenS
 }
 
 void UiScreenChestRoom::CreateChests() {
-    for (int i = 0; i < chestsCount; ++i) chests.push_back(Instantiate(chestItem, chestTransform));
+    for (int i = 0; i < chestsCount; ++i) {
+        chests.push_back(Instantiate(chestItem, chestTransform));
+        // Drawn by the screen's camera, like the screen itself.
+        Modules::General::SceneObjectExtension::SetLayerRecursively(chests.back()->GetObject(),
+                                                                    chestTransform->GetObject()->Layer());
+    }
     for (int i = 0; i < chestsCount; ++i) {
         const Ref<ChestItem>& chest = chests[static_cast<std::size_t>(i)];
         chest->Initialize();

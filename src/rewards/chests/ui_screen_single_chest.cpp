@@ -4,6 +4,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "framework/extensions/scene_object_extension.h"
 #include "rewards/chests/chest_animator.h"
 #include "rewards/pool/rewards_pool.h"
 #include "rewards/unlock/popup_unlock_settings.h"
@@ -18,7 +19,10 @@ using Modules::General::RewardedVideoShowingAdsState;
 
 void UiScreenSingleChest::OnCreated() {
     UiScreen::OnCreated();
-    chestAnimator = Instantiate(chestModel, chestRoot)->GetComponentInChildren<Gui::ChestAnimator>(true);
+    const Ref<SceneObject> chest = Instantiate(chestModel, chestRoot);
+    // Drawn by the screen's camera, like the screen itself.
+    Modules::General::SceneObjectExtension::SetLayerRecursively(chest, chestRoot->GetObject()->Layer());
+    chestAnimator = chest->GetComponentInChildren<Gui::ChestAnimator>(true);
 }
 
 void UiScreenSingleChest::Initialize(const Modules::UiKit::ScreenSettings& screenSettings,

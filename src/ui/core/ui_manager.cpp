@@ -2,8 +2,15 @@
 
 #include "engine/render/camera.h"
 #include "framework/build/build_info.h"
+#include "framework/contracts/advertising.h"
+#include "framework/contracts/sound.h"
 
 namespace Modules::UiKit {
+
+General::InitQueueServiceAttribute UiManager::InitQueueService() {
+    using General::Ioc::TypeOf;
+    return {23, TypeOf<IUiManager>(), {TypeOf<General::IAdvertisingManager>(), TypeOf<General::ISoundManager>()}};
+}
 
 Ref<UiManager> UiManager::Instance() {
     return Slot<Ref<UiManager>>();

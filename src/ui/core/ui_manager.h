@@ -33,7 +33,7 @@ public:
 /// The root of the UI.
 class UiManager : public Behaviour, public IUiManager {
 public:
-    static General::InitQueueServiceAttribute InitQueueService() { return {23, General::Ioc::TypeOf<IUiManager>()}; }
+    static General::InitQueueServiceAttribute InitQueueService();
     static Ref<UiManager> Instance();
 
     Ref<UiScreenManager> ScreenManager() const override { return screenManager; }

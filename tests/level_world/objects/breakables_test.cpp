@@ -173,11 +173,16 @@ TEST_F(BreakablesTest, TheFingerWipesAwayTheMudUnderItOnceTheMudMayBreak) {
         return room->GetTransform()->Find(std::string(name) + "/Clumps")->GetObject()->ActiveSelf();
     };
 
+    // The segment's hose input comes after its mud is made, and hears a press before the mud goes.
+    std::vector<bool> seenBroken;
+    input->OnPointerDown.Add(this, [&](const PointerEvent&) { seenBroken.push_back(isBroken("Near")); });
+
     press({-4, 0, 0});
     EXPECT_FALSE(isBroken("Near")) << "still locked after the start";
     RunFor(1.1f);
     press({-3.8f, 0.3f, 0});
     EXPECT_TRUE(isBroken("Near"));
+    EXPECT_THAT(seenBroken, testing::ElementsAre(false, false)) << "the hose under the mud stays where it is";
     EXPECT_FALSE(isBroken("Far"));
     press({0, 4, 0});
     EXPECT_FALSE(isBroken("Far")) << "nothing under the finger";

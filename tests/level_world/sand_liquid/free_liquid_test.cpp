@@ -89,6 +89,24 @@ TEST_F(FreeLiquidTest, AnEndlessDropStartsAgainAtItsSourceOrStopsWhenTheSourceIs
     EXPECT_FALSE(drop->GetObject()->ActiveSelf());
 }
 
+TEST_F(FreeLiquidTest, ADropPassedToAnEmitterThatHasGoneComesBackFromItsOwnSource) {
+    const Ref<LiquidSource> source = SpawnSource({3, 5}, 100);
+    source->Play();
+    RunFrames(10);
+    ASSERT_EQ(source->Particles().size(), 1u);
+    const Ref<LiquidParticle> drop = source->Particles().front();
+
+    // A funnel hands the drop on to a pouring end, which the flow then takes away.
+    const Ref<LiquidSource> pouring = SpawnSource({-3, 0}, 0);
+    pouring->TransferParticle(drop);
+    Destroy(pouring->GetObject());
+    drop->GetTransform()->SetPosition({0, -150, 0});
+    RunFrames(20);
+    EXPECT_TRUE(drop->IsActive()) << "its own source sprays it again";
+    EXPECT_EQ(drop->SourceTransform(), source->GetTransform());
+    EXPECT_NEAR(drop->GetTransform()->Position().y, 5, 1);
+}
+
 TEST_F(FreeLiquidTest, DropsTakeTheirColoursFromTheLiquidData) {
     const Ref<LiquidSource> source = SpawnSource({0, 0}, 100);
     source->Play();

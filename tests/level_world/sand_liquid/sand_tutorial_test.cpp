@@ -1,20 +1,35 @@
 #include "level_world/sand_liquid/sand_tutorial.h"
 
+#include "app_flow/menu/tutorial_announcer.h"
+#include "engine/render/camera.h"
 #include "engine/ui/graphics/image.h"
+#include "framework/services.h"
 #include "game_services/services_hub.h"
 #include "level_world/input_camera/input_service.h"
 #include "sand_test.h"
+#include "ui/core/ui_manager.h"
 
 namespace Drennick {
 namespace {
 
-/// The digging tutorial on a segment, with a finger of its own.
+/// The digging tutorial on a segment before the game camera, over the screens, with a finger of its own.
 class SandTutorialTest : public SandTest {
 protected:
     SandTutorialTest() {
         Assets().AddText("Templates/Gui/Tutorial/TutorFinger.json", R"({"rect": {}, "Image": {}})");
+        camera = Spawn(R"({"tag": "MainCamera", "position": [0, 0, -100], "Camera": {}})")->GetComponent<Camera>();
+        const auto ui =
+            Instantiate(Assets().LoadTemplate("Templates/System/UiManager"))->GetComponent<Modules::UiKit::UiManager>();
+        Modules::General::Services::CreateServiceSingleton<Modules::UiKit::IUiManager>(
+            Modules::General::Ioc::ServiceRef<Modules::UiKit::IUiManager>(ui));
         tutorial = SceneObject::Create("Segment")->AddComponent<SandTutorial>();
     }
+
+    /// From the segment's marker to 1.5 units below it, as the segment asks.
+    void Play() { EXPECT_TRUE(tutorial->TryPlayTutorial(marker, marker - Vector3(0, 1.5f, 0))); }
+
+    /// The overlay units that 1.5 world units span: the overlay is 1920 high, the camera sees twice its size.
+    float Swipe() const { return 1.5f / (2 * camera->OrthographicSize()) * 1920; }
 
     static void Touch(bool down) {
         const auto input = Kestro::Services::ServicesHub::Instance()->Input();
@@ -24,9 +39,9 @@ protected:
     Ref<Transform> Finger() const { return tutorial->Finger()->GetTransform(); }
     bool IsFingerShown() const { return tutorial->Finger()->GetObject()->ActiveSelf(); }
 
+    Ref<Camera> camera;
     Ref<SandTutorial> tutorial;
-    const Vector3 start{10, 20, 0};
-    const Vector3 end{10, -130, 0};
+    const Vector3 marker{2, 3, 0};
 };
 
 TEST_F(SandTutorialTest, TheFingerSwipesDownInALoopOfTwoAndAHalfSeconds) {
@@ -34,10 +49,8 @@ TEST_F(SandTutorialTest, TheFingerSwipesDownInALoopOfTwoAndAHalfSeconds) {
     Touch(false);
     EXPECT_FALSE(tutorial->IsStarted()) << "a press before it starts changes nothing";
 
-    tutorial->PlayOnOverlay(start, end);
-    const Vector3 from = start;
-    const Vector3 to = end;
-    EXPECT_EQ(Finger()->LocalPosition(), from);
+    Play();
+    const Vector3 from = Finger()->LocalPosition();
     EXPECT_FLOAT_EQ(Finger()->LocalScale().x, 1.5f);
     EXPECT_FLOAT_EQ(tutorial->Finger()->Alpha(), 0);
 
@@ -45,7 +58,11 @@ TEST_F(SandTutorialTest, TheFingerSwipesDownInALoopOfTwoAndAHalfSeconds) {
     EXPECT_FLOAT_EQ(Finger()->LocalScale().x, 1);
     EXPECT_FLOAT_EQ(tutorial->Finger()->Alpha(), 1);
     RunFor(1.25f);
-    EXPECT_TRUE(Approximately(Finger()->LocalPosition(), to));
+    const Vector3 to = Finger()->LocalPosition();
+    EXPECT_NEAR(to.x, from.x, 1e-3f);
+    EXPECT_NEAR(from.y - to.y, Swipe(), 1e-2f) << "the finger covers the screen length of the swipe";
+    const Vector3 caption = tutorial->Announcer()->GetTransform()->LocalPosition();
+    EXPECT_TRUE(Approximately(caption, from + 9.3f * (to - from))) << "the caption stands far down the swipe";
     RunFor(0.3f);
     EXPECT_FLOAT_EQ(tutorial->Finger()->Alpha(), 0);
     RunFor(0.5f);
@@ -53,7 +70,8 @@ TEST_F(SandTutorialTest, TheFingerSwipesDownInALoopOfTwoAndAHalfSeconds) {
 }
 
 TEST_F(SandTutorialTest, ATouchHidesTheFingerUntilFourSecondsWithoutOne) {
-    tutorial->PlayOnOverlay(start, end);
+    Play();
+    const Vector3 from = Finger()->LocalPosition();
     RunFor(1);
     Touch(true);
     EXPECT_FALSE(IsFingerShown());
@@ -64,11 +82,11 @@ TEST_F(SandTutorialTest, ATouchHidesTheFingerUntilFourSecondsWithoutOne) {
     EXPECT_FALSE(IsFingerShown());
     RunFor(0.2f);
     EXPECT_TRUE(IsFingerShown());
-    EXPECT_EQ(Finger()->LocalPosition(), start) << "from the start again";
+    EXPECT_EQ(Finger()->LocalPosition(), from) << "from the start again";
 }
 
 TEST_F(SandTutorialTest, DestroyingItTakesTheFingerAway) {
-    tutorial->PlayOnOverlay(start, end);
+    Play();
     const Ref<SceneObject> finger = tutorial->Finger()->GetObject();
     Destroy(tutorial);
     RunFrames(2);
