@@ -1,4 +1,7 @@
 #include "builder/data/builder_data.h"
+#include "builder/items/item_group.h"
+#include "builder/scene/builder_controller.h"
+#include "builder/scene/location_controller.h"
 #include "builder/service/builder_unlock_service.h"
 #include "builder_test_fixture.h"
 #include "framework/persistence/custom_player_prefs.h"
@@ -51,6 +54,32 @@ TEST_F(UnlockRulesTest, TheTownsDataHoldsWhatTheCodeAssumes) {
         EXPECT_EQ(item.variants.front().unlockType, ItemUnlockType::Hammers) << item.id;
     }
     EXPECT_THROW(data.GetItemData("nothing"), InvalidOperationError);
+}
+
+TEST_F(UnlockRulesTest, EveryItemStandsInTheTownOnceWithTheVariantsOfItsData) {
+    const Ref<SceneObject> shelf = Spawn(R"({"active": false})");
+    const Ref<BuilderController> town =
+        Instantiate(Assets().LoadTemplate<BuilderController>("Templates/Builder/Town"), shelf->GetTransform());
+    std::vector<std::string> ids;
+    for (const Ref<ItemGroup>& group : town->GetComponentsInChildren<ItemGroup>(true)) {
+        ids.push_back(group->ItemId());
+        std::vector<std::string> variants;
+        for (const ItemGroupVariant& variant : group->Variants()) variants.push_back(variant.variantId);
+        std::vector<std::string> expected;
+        for (const ItemVariant& variant : data.GetItemData(group->ItemId()).variants)
+            expected.push_back(variant.variantId);
+        EXPECT_EQ(variants, expected) << group->ItemId();
+    }
+    std::ranges::sort(ids);
+    std::vector<std::string> expected = data.GetAllItemIds();
+    std::ranges::sort(expected);
+    EXPECT_EQ(ids, expected);
+
+    std::vector<std::string> locations;
+    for (const Ref<LocationController>& location : town->GetComponentsInChildren<LocationController>(true)) {
+        locations.push_back(location->LocationId());
+    }
+    EXPECT_EQ(locations, data.LocationIds());
 }
 
 TEST_F(UnlockRulesTest, LookUpsOfTheDataRejectWhatIsNotThere) {
