@@ -32,7 +32,7 @@ def shrink(rows):
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(shots.ROOT, 'docs', 'pictures', 'skins.png')
     rows_of_icons = []
-    for kind, (skins, _) in skin_icons.KINDS.items():
+    for kind, (skins, _, _) in skin_icons.KINDS.items():
         names = [skin for skin, _ in skins()]
         for start in range(0, len(names), COLUMNS):
             rows_of_icons.append([os.path.join(shots.CONTENT, 'Textures', 'Shop', 'Shop_Icons_{}_{}.png'.format(kind, n))

@@ -3,7 +3,7 @@
 
 Each skin is shot as the plumbers' are (tools/icons/plumber_icons.py): before black and before white, so that every
 pixel keeps its cover, and once more as one flat ink silhouette for a skin that is still to be won. A connector is shown
-as its pair, the hose end above the pipe's cap, as in its reward preview; a pet as it hovers, facing the player.
+by its hose end, nozzle down as it hangs in a level; a pet as it hovers, facing the player.
 
     tools/icons/skin_icons.py [--kinds plumber,connector,pet] [--only NAME,...] [PLAYTEST]
 """
@@ -24,37 +24,36 @@ def plumbers():
 
 
 def connectors():
-    return ((skin, 'Templates/Gui/Rewards/Connectors/Gui_Connector_' + skin)
-            for skin in data('Data/Connectors/Data_Connectors')['connectorsMovable'])
+    return data('Data/Connectors/Data_Connectors')['connectorsMovable'].items()
 
 
 def pets():
     return data('Data/Pets/Data_Pets')['pets'].items()
 
 
-# Each kind: its skins (name, template), and the part of the world its camera frames, bottom and top.
+# Each kind: its skins (name, template), the part of the world its camera frames (bottom, top), and the skin's turn.
 KINDS = {
-    'Plumber': (plumbers, (shots.BOTTOM, shots.TOP)),
-    'Connector': (connectors, (-0.6, 4.4)),
-    'Pet': (pets, (-2.6, 2.6)),
+    'Plumber': (plumbers, (shots.BOTTOM, shots.TOP), [0, 0, 0]),
+    'Connector': (connectors, (-1.0, 4.0), [0, 0, -90]),
+    'Pet': (pets, (-2.6, 2.6), [0, 0, 0]),
 }
 
 
-def stage(template, background, view):
+def stage(template, background, view, turn):
     bottom, top = view
     half = (top - bottom) / 2
     return {
         'tag': 'MainCamera', 'position': [0, bottom + half, -100],
         'Camera': {'orthographicSize': half, 'clearFlags': 'SolidColor', 'backgroundColor': background},
-        'children': {'Skin': {'include': template, 'position': [0, -(bottom + half), 100]}},
+        'children': {'Skin': {'include': template, 'position': [0, -(bottom + half), 100], 'rotation': turn}},
     }
 
 
-def render(playtest, content, work, kind, skin, template, view):
+def render(playtest, content, work, kind, skin, template, view, turn):
     pictures = []
     for name, background in (('Black', '#000000'), ('White', '#FFFFFF')):
         path = 'Templates/IconStage' + name
-        json.dump(stage(template, background, view), open(os.path.join(content, path + '.json'), 'w'))
+        json.dump(stage(template, background, view, turn), open(os.path.join(content, path + '.json'), 'w'))
         pictures.append(os.path.join(work, kind + skin + name + '.png'))
         shots.shoot(playtest, content, path, pictures[-1])
     figure, silhouette = (shots.fit(rows) for rows in shots.matte(*map(shots.read_png, pictures)))
@@ -75,10 +74,10 @@ def main():
         content = os.path.join(work, 'content')
         shutil.copytree(CONTENT, content)
         for kind in (k.strip().capitalize() for k in options.kinds.split(',')):
-            skins, view = KINDS[kind]
+            skins, view, turn = KINDS[kind]
             for skin, template in skins():
                 if only and skin not in only: continue
-                render(options.playtest, content, work, kind, skin, template, view)
+                render(options.playtest, content, work, kind, skin, template, view, turn)
                 print(kind, skin)
     finally:
         shutil.rmtree(work)
