@@ -58,6 +58,15 @@ private:
     std::vector<SubscriptionToken> tokens;
 };
 
+Task EventAggregator::Publish(const std::type_info& eventType, const IEvent& evt, Offerer offer) {
+    std::vector<Task> tasks;
+    for (const SubscriptionToken& token : Listeners(eventType)) {
+        if (!token->subscriber && !token->function) continue;
+        tasks.push_back(token->publish ? token->publish(evt) : offer(*token->subscriber, evt));
+    }
+    return WhenAll(std::move(tasks));
+}
+
 std::shared_ptr<IEventAggregatorScope> EventAggregator::CreateScope() {
     return std::make_shared<Scope>(this);
 }

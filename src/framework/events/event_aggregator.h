@@ -83,23 +83,40 @@ private:
 /// The subscriptions of one owner, which `Dispose` ends together.
 class IEventAggregatorScope : public ISubscribersCollection, public IDisposable {};
 
-/// A typed publish and subscribe hub. Subscribers run on the publisher's thread, outside the lock.
-class EventAggregator : public Object, public ISubscribersCollection {
+/// A typed publish and subscribe hub.
+class IEventAggregator : public ISubscribersCollection {
 public:
-    using ISubscribersCollection::RemoveSubscriber;
-
     /// Delivery goes by `T`, not by the event's own type. The task ends when those of all subscribers have.
     template <std::derived_from<IEvent> T>
     Task PublishEventAsync(const T& evt) {
-        std::vector<Task> tasks;
-        for (const SubscriptionToken& token : Listeners(typeid(T))) {
-            if (!token->subscriber && !token->function) continue;
-            tasks.push_back(token->publish ? token->publish(evt) : Offer<T>(*token->subscriber, evt));
-        }
-        return WhenAll(std::move(tasks));
+        return Publish(typeid(T), evt, &Offer<T>);
     }
 
-    std::shared_ptr<IEventAggregatorScope> CreateScope();
+    virtual std::shared_ptr<IEventAggregatorScope> CreateScope() = 0;
+
+protected:
+    /// Hands an event to a subscriber object that hears it by its own interface, if it does.
+    using Offerer = Task (*)(Object& subscriber, const IEvent& evt);
+
+    virtual Task Publish(const std::type_info& eventType, const IEvent& evt, Offerer offer) = 0;
+
+private:
+    template <class T>
+    static Task Offer(Object& object, const IEvent& evt) {
+        const T& typed = static_cast<const T&>(evt);
+        if (auto* subscriber = dynamic_cast<IEventSubscriber<T>*>(&object))
+            return subscriber->OnHandleEventAsync(typed);
+        if constexpr (requires { typename T::BaseEvent; }) return Offer<typename T::BaseEvent>(object, evt);
+        return {};
+    }
+};
+
+/// The event bus. Subscribers run on the publisher's thread, outside the lock.
+class EventAggregator : public Object, public IEventAggregator {
+public:
+    using ISubscribersCollection::RemoveSubscriber;
+
+    std::shared_ptr<IEventAggregatorScope> CreateScope() override;
     int SubscribersCount() const override;
     SubscriptionToken Add(const SubscriptionToken& token) override;
     bool RemoveSubscriber(const SubscriptionToken& token) override;
@@ -107,13 +124,7 @@ public:
 private:
     class Scope;
 
-    template <class T>
-    static Task Offer(Object& object, const T& evt) {
-        if (auto* subscriber = dynamic_cast<IEventSubscriber<T>*>(&object)) return subscriber->OnHandleEventAsync(evt);
-        if constexpr (requires { typename T::BaseEvent; }) return Offer<typename T::BaseEvent>(object, evt);
-        return {};
-    }
-
+    Task Publish(const std::type_info& eventType, const IEvent& evt, Offerer offer) override;
     std::vector<SubscriptionToken> Listeners(const std::type_info& eventType) const;
 
     mutable std::recursive_mutex lock;
