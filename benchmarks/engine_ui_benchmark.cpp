@@ -16,28 +16,49 @@ constexpr const char* listJson = R"({"Camera": {"cullingMask": ["UI"]}, "childre
                 "Label": {"rect": {"size": [600, 90]}, "Text": {"text": "Turn the <color=#FF0000>red</color> valve",
                           "wrap": true, "outline": 0.1}}}}}}}}}})";
 
-/// One frame of a canvas in which nothing changes, with the UI's part of drawing but no GL.
-void UnchangedCanvasFrame(benchmark::State& state) {
-    Runtime runtime;
-    RegisterEngineTypes(Types());
-    Assets().SetRoot(HOSEWORK_CONTENT_DIR);
-    Assets().AddText("List.json", listJson);
-    const Ref<Camera> camera = Instantiate(Assets().LoadTemplate("List"))->GetComponent<Camera>();
-    const Ref<Transform> list = FindObject("List")->GetTransform();
-    for (int i = 1; i < 100; ++i) Instantiate(list->GetChild(0)->GetObject(), list);
-    const auto frame = [&] {
+/// The list under a camera, settled by one frame.
+struct UnchangedList {
+    UnchangedList() {
+        RegisterEngineTypes(Types());
+        Assets().SetRoot(HOSEWORK_CONTENT_DIR);
+        Assets().AddText("List.json", listJson);
+        camera = Instantiate(Assets().LoadTemplate("List"))->GetComponent<Camera>();
+        const Ref<Transform> list = FindObject("List")->GetTransform();
+        for (int i = 1; i < 100; ++i) Instantiate(list->GetChild(0)->GetObject(), list);
         runtime.RunFrame(1.0f / 60);
-        benchmark::DoNotOptimize(Slot<Drawing>().Collect(*camera, Screen::Size()).Items().size());
-    };
-    frame();
+        Collect();
+        before = Slot<UiSystem>().counts;
+    }
 
-    const UiWorkCounts before = Slot<UiSystem>().counts;
-    for (auto _ : state) frame();
-    const UiWorkCounts& after = Slot<UiSystem>().counts;
-    state.counters["layouts"] = after.layouts - before.layouts;
-    state.counters["shapings"] = after.shapings - before.shapings;
-    state.counters["meshes"] = after.meshes - before.meshes;
+    std::size_t Collect() const { return Slot<Drawing>().Collect(*camera, Screen::Size()).Items().size(); }
+
+    /// What was done again since the list had settled.
+    void Report(benchmark::State& state) const {
+        const UiWorkCounts& after = Slot<UiSystem>().counts;
+        state.counters["layouts"] = after.layouts - before.layouts;
+        state.counters["shapings"] = after.shapings - before.shapings;
+        state.counters["meshes"] = after.meshes - before.meshes;
+    }
+
+    Runtime runtime;
+    Ref<Camera> camera;
+    UiWorkCounts before;
+};
+
+/// A frame of game time in which nothing on the canvas changes.
+void UnchangedCanvasFrame(benchmark::State& state) {
+    UnchangedList list;
+    for (auto _ : state) list.runtime.RunFrame(1.0f / 60);
+    list.Report(state);
 }
 BENCHMARK(UnchangedCanvasFrame)->Unit(benchmark::kMillisecond);
+
+/// The UI's part of drawing that frame: its batches, without GL.
+void UnchangedCanvasDrawList(benchmark::State& state) {
+    UnchangedList list;
+    for (auto _ : state) benchmark::DoNotOptimize(list.Collect());
+    list.Report(state);
+}
+BENCHMARK(UnchangedCanvasDrawList)->Unit(benchmark::kMillisecond);
 
 }  // namespace
