@@ -105,6 +105,16 @@ TEST_F(TweenTest, ACallbackMayDestroyOrReparentWhatLaterTweensMove) {
     EXPECT_EQ(box->LocalScale(), Vector3(3));
 }
 
+TEST_F(TweenTest, RunsOnWhileItsTargetAndOwnerAreInactive) {
+    const Ref<Behaviour> owner = SceneObject::Create("Screen")->AddComponent<Behaviour>();
+    Tween::LocalPosition(owner, box, Coordinate::X, 4, 1).SetEase(Ease::Linear).OnComplete(Note("done"));
+    owner->GetObject()->SetActive(false);
+    box->GetObject()->SetActive(false);
+    RunFor(1);
+    EXPECT_EQ(X(), 4);
+    EXPECT_THAT(notes, ElementsAre("done"));
+}
+
 TEST_F(TweenTest, DelayedCallsIgnoreTheTimeScaleAndMayRestartThemselves) {
     Time::SetScale(0);
     Tween::DelayedCall(this, 0.1f, Note("scaled"), TimeKind::Scaled);
