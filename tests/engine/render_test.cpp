@@ -1,8 +1,14 @@
+#include <unistd.h>
+
+#include <fstream>
+
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/drawing.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -63,6 +69,21 @@ TEST_F(RenderTest, AFaultyModelNamesItsFile) {
         Assets().Unload("Bad");
         EXPECT_THAT([] { Assets().Load<Mesh>("Bad")->Data(); }, ThrowsMessage<ContentError>(HasSubstr("Bad.json")));
     }
+}
+
+TEST_F(RenderTest, AnUnreadablePictureNamesItsFile) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / fmt::format("pictures{}", getpid());
+    std::filesystem::create_directories(folder);
+    const std::pair<const char*, const char*> files[] = {
+        {"Empty.png", ""}, {"Text.png", "not a picture"}, {"Flat.svg", R"(<svg viewBox="0 0 10 0"></svg>)"}};
+    for (const auto& [name, bytes] : files) std::ofstream(folder / name) << bytes;
+    Assets().SetRoot(folder);
+    for (const auto& [name, bytes] : files) {
+        const std::string path = std::filesystem::path(name).replace_extension();
+        EXPECT_THAT([&] { Assets().Load<Texture>(path); }, ThrowsMessage<ContentError>(HasSubstr(name)));
+        EXPECT_THAT([&] { Assets().Load<Sprite>(path); }, ThrowsMessage<ContentError>(HasSubstr(name)));
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(RenderTest, ScreenAndWorldPointsAgreeUnderATurnedCamera) {

@@ -1,3 +1,4 @@
+#include "engine/tween/tween.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -44,6 +45,11 @@ struct SceneTest : EngineTest {
 
     std::vector<std::string> Take() { return std::exchange(heard, {}); }
 
+    Task NoteAfter(FrameWait wait, std::string what) {
+        co_await wait;
+        heard.push_back(std::move(what));
+    }
+
     Ref<SceneObject> SpawnFamily() {
         return Spawn(R"({"Probe": {}, "children": {"A": {"Probe": {}}, "B": {"Probe": {}}}})");
     }
@@ -66,6 +72,23 @@ TEST_F(SceneTest, HooksRunInOrder) {
     EXPECT_THAT(Take(), ElementsAre("Root.Frame", "Root.Late", "Root.Deactivated", "Early.Deactivated",
                                     "Root.Destroyed", "Early.Destroyed", "Off.Destroyed"));
     EXPECT_THROW(root->Name(), NullReferenceError);
+}
+
+TEST_F(SceneTest, AFrameRunsItsPhasesInOrder) {
+    Spawn(R"({"Ticker": {}, "children": {"Doomed": {"Probe": {}}}})");
+    runtime.RunFrame(0.001f);
+    Take();
+
+    RunTask(this, NoteAfter(EndOfFrame(), "EndOfFrame"));
+    RunTask(this, NoteAfter(NextFrame(), "Task"));
+    RunTask(this, NoteAfter(NextPhysicsStep(), "PhysicsTask"));
+    Tween::DelayedCall(this, 0, [this] { heard.push_back("LateTween"); }).SetLate();
+    Tween::DelayedCall(this, 0, [this] { heard.push_back("Tween"); });
+    Destroy(FindObject("Doomed"));
+    runtime.RunFrame(0.02f);
+
+    EXPECT_THAT(Take(), ElementsAre("Root.Step", "PhysicsTask", "Root.Frame", "Task", "Tween", "Root.Late", "LateTween",
+                                    "Doomed.Deactivated", "Doomed.Destroyed", "EndOfFrame"));
 }
 
 TEST_F(SceneTest, AHookMayDestroyTheTreeThatIsBeingBuilt) {

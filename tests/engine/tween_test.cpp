@@ -86,6 +86,35 @@ TEST_F(TweenTest, EndsSilentlyWithItsOwnerOrTarget) {
     EXPECT_THAT(notes, ElementsAre("killed"));
 }
 
+TEST_F(TweenTest, ACallbackMayDestroyOrReparentWhatLaterTweensMove) {
+    const Ref<Transform> doomed = SceneObject::Create("Doomed")->GetTransform();
+    const Ref<Transform> shelf = SceneObject::Create("Shelf")->GetTransform();
+    shelf->SetPosition({100, 0, 0});
+    Tween::DelayedCall(this, 0.5f, [&] {
+        box->SetParent(shelf, false);
+        DestroyImmediate(doomed->GetObject());
+        Tween::Scale(this, box, 3, 0.5f).OnComplete(Note("grown"));
+    });
+    MoveX(10, 1).OnComplete(Note("moved"));
+    Tween::LocalPosition(this, doomed, Coordinate::X, 5, 1).OnComplete(Note("never")).OnKill(Note("doomed killed"));
+
+    RunFor(1.5f);
+
+    EXPECT_THAT(notes, ElementsAre("doomed killed", "moved", "grown"));
+    EXPECT_EQ(box->Position(), Vector3(110, 0, 0));
+    EXPECT_EQ(box->LocalScale(), Vector3(3));
+}
+
+TEST_F(TweenTest, RunsOnWhileItsTargetAndOwnerAreInactive) {
+    const Ref<Behaviour> owner = SceneObject::Create("Screen")->AddComponent<Behaviour>();
+    Tween::LocalPosition(owner, box, Coordinate::X, 4, 1).SetEase(Ease::Linear).OnComplete(Note("done"));
+    owner->GetObject()->SetActive(false);
+    box->GetObject()->SetActive(false);
+    RunFor(1);
+    EXPECT_EQ(X(), 4);
+    EXPECT_THAT(notes, ElementsAre("done"));
+}
+
 TEST_F(TweenTest, DelayedCallsIgnoreTheTimeScaleAndMayRestartThemselves) {
     Time::SetScale(0);
     Tween::DelayedCall(this, 0.1f, Note("scaled"), TimeKind::Scaled);

@@ -198,5 +198,15 @@ TEST_F(WidgetsTest, TheLoaderCoversUntilItHasFadedOutWithOrWithoutASplashPicture
     EXPECT_FALSE(isShown("Spinner"));
 }
 
+TEST_F(WidgetsTest, TheLoaderSizesItsSplashAsTheHelperThatLoadedIt) {
+    Screen::SetSize(400, 400);
+    const Ref<LoaderScreen> loader =
+        Instantiate(Assets().LoadTemplate("Templates/System/Loader"))->GetComponent<LoaderScreen>();
+    loader->Show();
+    const Ref<LayoutElement> splash = loader->GetTransform()->Find("Splash")->GetComponent<LayoutElement>();
+    ASSERT_TRUE(loader->GetTransform()->Find("Splash")->GetComponent<RawImage>()->GetTexture());
+    EXPECT_EQ(Vector2(splash->PreferredWidth(), splash->PreferredHeight()), Vector2(400)) << "shrunk to the screen";
+}
+
 }  // namespace
 }  // namespace Modules::UiKit

@@ -24,17 +24,25 @@ click_play() {
     return 1
 }
 
+# The quit hook, then the scene's last hooks while all of it is readable, then the store.
+quit_in_order() {
+    [[ $(grep -oE "quit hook|destroyed beside PlayButton|saved" "$scratch/log" | paste -sd,) == \
+        "quit hook,destroyed beside PlayButton,saved" ]]
+}
+
 launch window_probe closed
 click_play
 python3 "$(dirname "$0")/close_window.py" "$window"
 wait "$pid"
 grep -q clicked "$scratch/closed/prefs.json"
+quit_in_order
 
 launch window_probe terminated
 click_play
 kill -TERM "$pid"
 wait "$pid"
 grep -q clicked "$scratch/terminated/prefs.json"
+quit_in_order
 
 launch hosework game
 status=0

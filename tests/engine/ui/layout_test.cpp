@@ -1,6 +1,11 @@
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/drawing.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/layout/layout_group.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/ui_system.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -51,6 +56,39 @@ TEST_F(LayoutTest, UnchangedGridIsNeitherLaidOutNorBuiltAgain) {
     cell->GetObject()->SetActive(false);
     RunFrames();
     EXPECT_EQ(PlaceOf(grid, 199), Vector2(850, -975));
+}
+
+TEST_F(LayoutTest, AnUnchangedCanvasIsNotLaidOutShapedOrBuiltAgain) {
+    const Ref<Camera> camera = Spawn(R"({"Camera": {"cullingMask": ["UI"]}, "children": {"Gui": {"layer": "UI",
+        "rect": {}, "Canvas": {"camera": "/"}, "children": {"List": {"rect": {"anchor": [0, 1, 1, 1], "pivot": [0.5, 1]},
+            "VerticalLayoutGroup": {"spacing": 8, "controlHeight": true}, "ContentSizeFitter": {"fitHeight": true},
+            "children": {"Row": {"rect": {"size": [0, 90]}, "Image": {"sprite": "Sprites/Ui/Well"},
+                "HorizontalLayoutGroup": {"spacing": 10}, "children": {
+                    "Label": {"rect": {"size": [600, 90]}, "Text": {"text": "Turn the <color=#FF0000>red</color> valve",
+                              "wrap": true, "outline": 0.1}}}}}}}}}})")
+                                   ->GetComponent<Camera>();
+    const Ref<Transform> list = FindObject("List")->GetTransform();
+    for (int i = 1; i < 100; ++i) Instantiate(list->GetChild(0)->GetObject(), list);
+    const auto frame = [&] {
+        RunFrames();
+        Slot<Drawing>().Collect(*camera, Screen::Size());
+    };
+    const auto work = [] {
+        const UiWorkCounts& counts = Slot<UiSystem>().counts;
+        return std::tuple(counts.layouts, counts.shapings, counts.meshes);
+    };
+    frame();
+    ASSERT_EQ(std::get<2>(work()), 200);
+
+    const auto settled = work();
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_EQ(work(), settled);
+
+    FindObject("Label")->GetComponent<Text>()->SetText("Pull the pin");
+    frame();
+    const auto [layouts, shapings, meshes] = work();
+    EXPECT_EQ(std::tuple(shapings - std::get<1>(settled), meshes - std::get<2>(settled)), std::tuple(1, 1));
+    EXPECT_EQ(layouts, std::get<0>(settled)) << "the label keeps its size";
 }
 
 TEST_F(LayoutTest, FilledImagesKeepTheRightPart) {

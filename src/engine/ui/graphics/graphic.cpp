@@ -1,6 +1,7 @@
 #include "engine/ui/graphics/graphic.h"
 
 #include "engine/ui/canvas/canvas.h"
+#include "engine/ui/ui_system.h"
 
 namespace Engine {
 
@@ -10,7 +11,9 @@ Ref<Canvas> Graphic::GetCanvas() const {
 
 const std::vector<UiMesh>& Graphic::Meshes() {
     const Rect rect = Frame().GetRect();
-    if (std::exchange(builtRect, rect) != rect) meshes = BuildMeshes(rect);
+    if (std::exchange(builtRect, rect) == rect) return meshes;
+    meshes = BuildMeshes(rect);
+    ++Slot<UiSystem>().counts.meshes;
     return meshes;
 }
 

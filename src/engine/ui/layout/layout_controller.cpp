@@ -8,6 +8,7 @@ namespace Engine {
 bool LayoutController::Refresh() {
     if (seenInputs == Inputs()) return false;
     Arrange();
+    ++Slot<UiSystem>().counts.layouts;
     seenInputs = Inputs();
     return true;
 }

@@ -1,6 +1,7 @@
 #include "engine/ui/text/shaped_text.h"
 
 #include "engine/ui/text/utf8.h"
+#include "engine/ui/ui_system.h"
 
 namespace Engine {
 namespace {
@@ -87,6 +88,7 @@ const std::vector<ShapedGlyph>& ShapedText::GlyphsOf(const TextLine& line) {
 }
 
 std::vector<ShapedGlyph> ShapedText::Shape(size_t begin, size_t end) const {
+    ++Slot<UiSystem>().counts.shapings;
     const size_t count = end - begin;
     std::vector<ShapedGlyph> glyphs;
     if (isVisualOrder) {
