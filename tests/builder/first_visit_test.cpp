@@ -1,10 +1,13 @@
 #include "app/register_types.h"
 #include "builder/game/custom_builder_service.h"
 #include "builder/game/custom_builder_settings.h"
+#include "builder/game/custom_builder_states.h"
 #include "builder/scene/builder_controller.h"
+#include "engine/render/camera.h"
 #include "engine/ui/controls/button.h"
 #include "framework/persistence/custom_player_prefs.h"
 #include "game_services/app/main_thread_dispatcher.h"
+#include "game_services/boot/game_manager.h"
 #include "game_services/levels/level.h"
 #include "game_services/services_hub.h"
 #include "puzzle/segments/level_segment_base.h"
@@ -68,6 +71,20 @@ TEST_F(FirstVisitTest, AServiceDisposedOfBeforeItsFirstItemShowsNothingMore) {
     EXPECT_EQ(panels, 0);
     EXPECT_FALSE(CustomPlayerPrefs::GetBool(CustomBuilderService::BuilderShowedPrefsKey));
     EXPECT_TRUE(Builder()->HasFreeUnlock());
+}
+
+// The game's camera used to stay off when the flow went from the builder straight into a level.
+TEST_F(FirstVisitTest, LeavingAVisitTurnsTheGamesCameraAndLightOnAgain) {
+    const Ref<Kestro::Services::GameManager> game = Kestro::Services::GameManager::Instance();
+    BuilderVisit visit;
+    bool isOpen = false;
+    visit.Begin({this, [&] { isOpen = true; }});
+    RunUntil([&] { return isOpen; });
+    EXPECT_FALSE(game->GameCamera()->GetObject()->ActiveSelf());
+    EXPECT_FALSE(game->GameLight()->ActiveSelf());
+    visit.End();
+    EXPECT_TRUE(game->GameCamera()->GetObject()->ActiveSelf());
+    EXPECT_TRUE(game->GameLight()->ActiveSelf());
 }
 
 }  // namespace
