@@ -2,7 +2,9 @@
 """Renders the shop and result icons of every plumber skin from its own character, with a clear background.
 
 Each skin is shot twice, before black and before white; the difference of the two gives every pixel's cover, so soft
-edges and the shadow keep their share of it. The result icon is the same figure as one flat ink silhouette.
+edges and the shadow keep their share of it. The result icon is the same figure as one flat ink silhouette. A premium
+skin wears the collectibles' premium star. The connectors' and pets' are rendered the
+same way by skin_icons.py.
 
     tools/icons/plumber_icons.py [PLAYTEST]      (default: build/quick/playtest)
 """
@@ -12,7 +14,12 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 CONTENT = os.path.join(ROOT, 'content')
 SIZE = 256
 SHOT = 2 * SIZE  # shot larger, then cropped to the figure and scaled down
-SILHOUETTE = (0x3D, 0x4A, 0x6B)
+SILHOUETTE = (0x3E, 0x4B, 0x6E)
+INK, GOLD = (0x27, 0x30, 0x4A), (0xFF, 0xD2, 0x2E)
+# The premium star in the top right corner, as the other collectibles' icons wear it.
+STAR = [(128, 4), (142, 34), (174, 36), (150, 56), (158, 88), (128, 70), (98, 88), (106, 56), (82, 36), (114, 34)]
+STAR = [(96 + x * 0.8, y * 0.8) for x, y in STAR]
+STAR_STROKE = 3.2
 # The view: from the feet to the top of the tallest hat, in world units.
 BOTTOM, TOP = -0.4, 13.6
 
@@ -103,6 +110,43 @@ def fit(rows):
     return out
 
 
+def inside(x, y, polygon):
+    crossings = 0
+    for (x0, y0), (x1, y1) in zip(polygon, polygon[1:] + polygon[:1]):
+        if (y0 > y) != (y1 > y) and x < x0 + (y - y0) * (x1 - x0) / (y1 - y0): crossings += 1
+    return crossings % 2 == 1
+
+
+def distance_to_outline(x, y, polygon):
+    best = 1e9
+    for (x0, y0), (x1, y1) in zip(polygon, polygon[1:] + polygon[:1]):
+        dx, dy = x1 - x0, y1 - y0
+        t = max(0, min(1, ((x - x0) * dx + (y - y0) * dy) / (dx * dx + dy * dy)))
+        best = min(best, ((x - x0 - t * dx) ** 2 + (y - y0 - t * dy) ** 2) ** 0.5)
+    return best
+
+
+def add_star(rows):
+    """Paints the premium star over the icon, four by four samples a pixel."""
+    for y in range(0, 76):
+        for x in range(70, SIZE):
+            ink = gold = 0
+            for sy in range(4):
+                for sx in range(4):
+                    px, py = x + (sx + 0.5) / 4, y + (sy + 0.5) / 4
+                    if distance_to_outline(px, py, STAR) <= STAR_STROKE: ink += 1
+                    elif inside(px, py, STAR): gold += 1
+            cover = (ink + gold) / 16
+            if not cover: continue
+            i = x * 4
+            under = rows[y][i + 3] / 255 * (1 - cover)
+            alpha = cover + under
+            for k in range(3):
+                top = (INK[k] * ink + GOLD[k] * gold) / 16
+                rows[y][i + k] = round((top + rows[y][i + k] * under) / alpha)
+            rows[y][i + 3] = round(alpha * 255)
+
+
 def stage(skin_template, background):
     half = (TOP - BOTTOM) / 2
     return {
@@ -121,6 +165,8 @@ def shoot(playtest, content, template, out):
 def main():
     playtest = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, 'build', 'quick', 'playtest')
     skins = json.load(open(os.path.join(CONTENT, 'Data', 'Characters', 'Data_Characters.json')))['plumberCharacters']
+    catalogue = json.load(open(os.path.join(CONTENT, 'Data', 'Rewards', 'ContentDatabase.json')))['items']
+    premium = {item['skinName'] for item in catalogue if item['itemType'] == 'Plumber' and item.get('isPremium')}
     work = tempfile.mkdtemp(prefix='plumber_icons_')
     try:
         content = os.path.join(work, 'content')
@@ -133,6 +179,7 @@ def main():
                 shots.append(os.path.join(work, skin + name + '.png'))
                 shoot(playtest, content, path, shots[-1])
             figure, silhouette = (fit(rows) for rows in matte(read_png(shots[0]), read_png(shots[1])))
+            if skin in premium: add_star(figure)
             write_png(os.path.join(CONTENT, 'Textures', 'Shop', 'Shop_Icons_Plumber_' + skin + '.png'), figure)
             write_png(os.path.join(CONTENT, 'Textures', 'Result', 'Result_Icons_Plumber_' + skin + '.png'), silhouette)
             print(skin)
