@@ -53,10 +53,11 @@ TEST_F(PetsTest, TheSamePetIsKeptAndAnotherReplacesIt) {
     EXPECT_TRUE(first);
 
     Equip(PetType::Dove);
-    EXPECT_TRUE(controller.UpdateSkin(false)) << "a pet without a template still counts as a change";
+    EXPECT_TRUE(controller.UpdateSkin(false));
     RunFrames();
     EXPECT_FALSE(first);
-    EXPECT_TRUE(Pets().empty());
+    ASSERT_EQ(Pets().size(), 1u);
+    EXPECT_EQ(Pets()[0]->GetObject()->Name(), "Dove");
 }
 
 TEST_F(PetsTest, TheSamePetComesBackAfterItWasTakenAway) {
