@@ -15,7 +15,8 @@ constexpr double giveUpAfter = 600;
 /// How long a button has to stay before it is taken, so that its screen has settled.
 constexpr double settleTime = 0.8;
 
-/// What a patient player taps, best first. A video's skip and the menu's play button are not among them.
+/// What a patient player taps, best first. A video's skip and the menu's play button are not among them. A chest is
+/// a target only while it is closed, and opening it spends a key: with none left, the chest room offers "no thanks".
 constexpr std::array takenButtons = {"ConsentPopup/AcceptButton",
                                      "TestAd/CloseButton",
                                      "ContinueButton",
@@ -24,7 +25,8 @@ constexpr std::array takenButtons = {"ConsentPopup/AcceptButton",
                                      "FreeButton",
                                      "NoThanksButton",
                                      "OkButton",
-                                     "CloseButton"};
+                                     "CloseButton",
+                                     "ChestItem"};
 
 bool IsInPlay(const GameView& view) {
     return view.state == "gameplay" && view.screen == "Ingame" && view.isSegmentActive && view.popups.empty();
