@@ -5,22 +5,22 @@
 
 #pragma pass BODY
 #pragma pass INK cull=front if=_InkWidth
-#pragma pass SHADOW queue=Shadow blend=alpha zwrite=off once if=_OutlineRange
+#pragma pass SHADOW queue=Shadow blend=alpha zwrite=off once if=_ShadowRange
 #pragma moves_vertices
 
 uniform vec4 _Positions[64];      // the rope's curve, as offsets from the hose object
 uniform int _StepsCount = 0;      // how many of them are set
 uniform float _VisiblePart = 1;   // the share of the tube mesh that the curve takes
-uniform vec4 _Color = vec4(0.949, 0.333, 0.29, 1);
-uniform vec4 _RibColor = vec4(1, 0.969, 0.91, 1);
+uniform vec4 _Color1 = vec4(0.949, 0.333, 0.29, 1);
+uniform vec4 _Color2 = vec4(1, 0.969, 0.91, 1);
 uniform float _RibRadius = 0.6;   // rings wider than this are ribs
 uniform vec4 _ShadeColor = vec4(0.8, 0.72, 0.82, 1);
 uniform float _Shine = 0.6;
-uniform vec4 _InkColor = vec4(0.153, 0.188, 0.29, 1);
+uniform vec4 _OutlineColor = vec4(0.153, 0.188, 0.29, 1);
 uniform float _InkWidth = 6;
-uniform vec4 _OutlineColor = vec4(0.153, 0.188, 0.29, 0.16);  // of the shadow
-uniform float _OutlineRange = 1;                              // how far the shadow is offset; 0 for none
-uniform float _ShadowRangeZ = 30;                             // the hose's place among the hoses, from 30
+uniform vec4 _ShadowColor = vec4(0.153, 0.188, 0.29, 0.16);  // of the shadow
+uniform float _ShadowRange = 1;                              // how far the shadow is offset; 0 for none
+uniform float _ShadowRangeZ = 30;                            // the hose's place among the hoses, from 30
 uniform float _WaterStart = -0.06;  // the column of liquid, along the hose: 0 at the fixed end, 1 at the free end
 uniform float _WaterEnd = -0.06;
 uniform vec4 _WaterColor = vec4(0.184, 0.659, 1, 1);
@@ -87,7 +87,7 @@ void main() {
 #if defined(INK)
     offset = viewNormal.xy / max(length(viewNormal.xy), 0.2) * _InkWidth;
 #elif defined(SHADOW)
-    offset = viewNormal.xy / max(length(viewNormal.xy), 0.2) * _InkWidth + ShadowOffset * _OutlineRange;
+    offset = viewNormal.xy / max(length(viewNormal.xy), 0.2) * _InkWidth + ShadowOffset * _ShadowRange;
     view.z += (_ShadowRangeZ - 30.0) * 0.01;
 #endif
     gl_Position = uProjection * view + vec4(offset * uScreenUnit, 0.0, 0.0);
@@ -104,7 +104,7 @@ void main() {
     vec3 normal = normalize(vNormal.xyz);
     float along = vNormal.w;
     float rib = smoothstep(0.7, 0.95, vAround.y);
-    vec4 color = mix(_Color, _RibColor, rib);
+    vec4 color = mix(_Color1, _Color2, rib);
 
     // The liquid shows in a band down the middle of the face, between its two edges along the hose.
     float across = mix(1.0, abs(vAround.x), step(0.0, vAround.z));
@@ -128,8 +128,8 @@ void main() {
 }
 
 #elif defined(INK)
-void main() { fragColor = vec4(_InkColor.rgb, 1.0); }
+void main() { fragColor = vec4(_OutlineColor.rgb, 1.0); }
 
 #else
-void main() { fragColor = Premultiplied(_OutlineColor); }
+void main() { fragColor = Premultiplied(_ShadowColor); }
 #endif

@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/register_types.h"
+#include "framework/register_types.h"
 #include "game_services/app/main_thread_dispatcher.h"
 #include "platform/phone.h"
 #include "platform/profile.h"
@@ -22,6 +23,7 @@ Game::Game(const Options& options) {
 }
 
 void Game::Start() {
+    Modules::General::RuntimeInitialize();
     Kestro::Services::MainThreadDispatcher::Initialize();
     Instantiate(bootScene);
 }

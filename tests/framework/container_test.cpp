@@ -118,6 +118,20 @@ TEST_F(ContainerTest, AComponentServiceIsMadeFromItsTemplateAndNeverDangles) {
     EXPECT_FALSE(container.GetService<Behaviour>());
 }
 
+TEST_F(ContainerTest, ASetOfDisposablesEndsOnceInTheOrderAdded) {
+    CompositeDisposable set(std::vector<CompositeDisposable::Item>{std::make_shared<Bolt>(), nullptr});
+    set.Add(std::make_shared<Nut>());
+    CompositeDisposable cleared;
+    cleared.Add(std::make_shared<Bolt>());
+    cleared.Clear();
+    cleared.Dispose();
+    set.Dispose();
+    set.Dispose();
+
+    EXPECT_THAT(Slot<Disposals>().names, ElementsAre("Bolt", "Nut"));
+    EXPECT_THROW(set.Add(std::make_shared<Nut>()), DisposedError);
+}
+
 struct Ping : IEvent {};
 struct LoudPing : Ping {
     using BaseEvent = Ping;

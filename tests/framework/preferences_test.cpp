@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "framework/device/device_info.h"
 #include "framework/device/hash_utilities.h"
 #include "framework/persistence/custom_player_prefs.h"
@@ -42,6 +44,13 @@ TEST(PreferencesRestartTest, EveryKindSurvivesInItsEncoding) {
         Prefs::SetDateTime("utc", DateTime(5, DateTimeKind::Utc));
         Prefs::SetObjectValue("object", Score{7, "Ann"}, true);
     }
+    std::ostringstream file;
+    file << std::ifstream(folder.Path() / "prefs.json").rdbuf();
+    for (const char* entry : {R"("int": -3)", R"("float": 2.0)", R"("bool": 1)", R"("double": "0.10000000000000001")",
+                              R"("utc": "4611686018427387909")", R"("object": "{\"points\":7,\"name\":\"Ann\"}")"}) {
+        EXPECT_THAT(file.str(), testing::HasSubstr(entry));
+    }
+
     Runtime second;
     launch();
     EXPECT_EQ(Prefs::GetInt("int"), -3);

@@ -2,11 +2,16 @@
 
 #include "framework/build/csv_reader.h"
 #include "framework/contracts/ab_test_data.h"
+#include "framework/contracts/ab_testing.h"
+#include "framework/persistence/custom_player_prefs.h"
 #include "framework/scheduler/scheduler.h"
 #include "framework/services.h"
+#include "framework/services/statistics_manager.h"
+#include "framework/services/system_popup_service.h"
 #include "framework/singletons/singleton_behaviour.h"
 #include "framework/startup/initialization_queue.h"
 #include "framework/startup/services_initializer.h"
+#include "platform/native/plugins.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -41,6 +46,27 @@ struct Sdk : Object, IInitializable {
     bool hasConsent = false;
 };
 
+/// Says that the game is not enabled for this player.
+struct ClosedAbTests : Object, IAbTestService {
+    bool IsReady() const override { return true; }
+    Records TestsData() const override { return {}; }
+    void SetTestsData(const Records&) override {}
+    bool ShouldUseTestUrl() const override { return false; }
+    void SetShouldUseTestUrl(bool) override {}
+    std::shared_ptr<IAbTestManifestModel> RemoteManifestModel() const override { return nullptr; }
+    std::string GetDefaultGroupName() const override { return {}; }
+    std::string CurrentGroupName() const override { return {}; }
+    std::shared_ptr<IAbTestData> GetTestData(std::type_index) override {
+        const auto closed = std::make_shared<RemoteAvailabilityAbTestData>();
+        closed->IsApplicationEnabled = false;
+        return closed;
+    }
+    std::shared_ptr<IAbTestServiceData> LoadServiceData() override { return nullptr; }
+    void SetManifest(std::shared_ptr<IAbTestManifestModel>, const std::string&, const DataValue&,
+                     const std::string&) override {}
+    void ResetAbTestData() override {}
+};
+
 struct Only : SingletonBehaviour<Only> {};
 
 struct StartupTest : EngineTest {
@@ -70,6 +96,62 @@ TEST_F(StartupTest, TheQueueStartsInOrderPassesAWarningAndStopsOnAFailure) {
     EXPECT_FALSE((Services::GetService<Step<3, Status::Failed>>()));
     EXPECT_TRUE(WasLogged("Modules.General.Scheduler cannot be created"));
     EXPECT_EQ(ticks, 0);
+}
+
+TEST_F(StartupTest, AGameThatIsNotEnabledStopsAtItsPopup) {
+    std::vector<std::string> popups;
+    Platform::NativeClasses::Get().DefineVoid(Platform::activityClass, "ZoActivityShowPopup", [&](const auto& args) {
+        popups.push_back(args.at(0).template As<std::string>());
+    });
+    Services::CreateServiceSingleton<IAbTestService, ClosedAbTests>(std::make_shared<ClosedAbTests>());
+    std::vector<Status> errors;
+    InitializationQueue::Instance()
+        .AddService<SystemPopupService>()
+        .AddService<RemoteAvailabilityService>()
+        .AddService<Step<4, Status::Success>>()
+        .SetOnComplete(Ticker())
+        .SetOnError({this, [&](Ref<Object>, Status status) { errors.push_back(status); }})
+        .Apply();
+    RunFrames(3);
+
+    EXPECT_THAT(popups, ElementsAre("Error"));
+    EXPECT_THAT(errors, ElementsAre(Status::Failed));
+    EXPECT_FALSE((Services::GetService<Step<4, Status::Success>>()));
+    EXPECT_EQ(ticks, 0);
+}
+
+TEST_F(StartupTest, TheLocatorKeepsWhatItFoundFirst) {
+    const auto statistics = std::make_shared<StatisticsManager>();
+    EXPECT_FALSE(Services::StatisticsManager());
+    Services::CreateServiceSingleton<IStatisticsManager, SystemPopupService>(statistics);
+    EXPECT_EQ(Services::Container().Count(), 3);
+
+    Ioc::ServiceFluentDescriptor descriptor =
+        *Services::CreateService<IStatisticsManager, StatisticsManager>(statistics);
+    descriptor.AsSingleton();
+    EXPECT_EQ(Services::StatisticsManager(), statistics.get());
+    EXPECT_TRUE(Services::Container().RemoveService(descriptor));
+    EXPECT_FALSE(Services::GetService<IStatisticsManager>());
+    EXPECT_EQ(Services::StatisticsManager(), statistics.get());
+}
+
+TEST_F(StartupTest, StatisticsLiveInTheStoreAndTellANewLevelOnceItIsStored) {
+    StatisticsManager statistics;
+    std::vector<int> stored;
+    statistics.OnCurrentLevelChanged.Add(
+        this, [&](int) { stored.push_back(CustomPlayerPrefs::GetInt("current_level_number")); });
+    EXPECT_TRUE(statistics.IsMusicEnabled() && statistics.IsSoundEnabled() && statistics.IsVibrationEnabled());
+    statistics.SetCurrentLevelNumber(1);
+    statistics.SetCurrentLevelNumber(4);
+    statistics.SetCurrentLevelNumber(4);
+    EXPECT_THAT(stored, ElementsAre(4));
+
+    CustomPlayerPrefs::SetInt("settings_sound_state", 2);
+    EXPECT_FALSE(statistics.IsSoundEnabled());
+    statistics.SetCountryCode("CH");
+    EXPECT_FALSE(statistics.IsLocatedInChina());
+    statistics.SetCountryCode("ch");
+    EXPECT_TRUE(statistics.IsLocatedInChina());
 }
 
 TEST_F(StartupTest, AGroupReportsOnceOnTheMainLoopAndAFailureSticks) {

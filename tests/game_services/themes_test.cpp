@@ -51,6 +51,24 @@ TEST_F(ThemesTest, AConnectorsShadowGoesOffAndComesBackAtItsMaterialsOffset) {
     EXPECT_FLOAT_EQ(renderer->Properties().GetFloat(outlineRange), 0.3f);
 }
 
+TEST_F(ThemesTest, AHoseTakesItsThemesColoursInTheParametersItsShaderDraws) {
+    const Ref<SceneObject> hose = Instantiate(Assets().LoadTemplate("Templates/Puzzle/Hoses/Hose"));
+    RunFrames();
+    hose->GetComponent<ThemeInfluencedObject>()->SetThemeValues(ThemeType::Second);
+
+    const std::shared_ptr<Material> material = hose->GetComponent<Renderer>()->SharedMaterial();
+    const std::pair<PropertyId, Color> expected[] = {
+        {PropertyId{"_Color1"}, Second()->hoseColor},
+        {PropertyId{"_Color2"}, Second()->hoseSecondColor},
+        {outlineColor, Second()->hoseOutlineColor},
+        {PropertyId{"_ShadowColor"}, Second()->hoseShadowColor},
+    };
+    for (const auto& [id, color] : expected) {
+        EXPECT_TRUE(material->GetShader()->Defaults().HasProperty(id)) << "the hose's shader does not draw it";
+        EXPECT_EQ(material->GetColor(id), color);
+    }
+}
+
 TEST_F(ThemesTest, AThemeWithoutItsDataIsLoggedAndChangesNothing) {
     const Ref<ThemeInfluencedObject> floor =
         Spawn(

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the icon of every collectible in the catalogue: its colours on the face of its kind.
+"""Draws the icon of every connector and pet in the catalogue: its colours on the face of its kind.
 
 Writes content/Textures/Shop/Shop_Icons_<Kind>_<Skin>.svg and, as a silhouette for what is still to be won,
 content/Textures/Result/Result_Icons_<Kind>_<Skin>.svg. Run it again after adding to the catalogue.
@@ -16,14 +16,9 @@ STROKE = f'stroke="{INK}" stroke-width="8" stroke-linecap="round" stroke-linejoi
 
 PALETTE = ["#F2554A", "#3D7BE0", "#4CCB5F", "#FFB424", "#7A4BC9", "#2FA8FF", "#FF6A1F", "#8BE32B",
            "#FF8FB8", "#1FB5A3", "#8A5A2B", "#FFD22E", "#AEBBCB", "#E0457B", "#5B6BD6", "#C0E03A"]
-SKIN_TONES = ["#F6C9A0", "#E8A878", "#C98A5E", "#8E5B3C", "#FBD8B8"]
 
-# Looks that a name asks for; the rest wear a cap.
-PLUMBER_HATS = {"PlumberGirl": "bun", "Ninja": "mask", "Fireman": "helmet", "Clown": "wig", "Lumberjack": "beanie",
-                "Aqua": "goggles", "Chemist": "goggles", "Homeless": "beanie", "Security": "helmet", "Robber": "mask",
-                "SuperPlumber": "crown", "Catgirl": "ears", "Plumber": "cap"}
 # Colours of the skins that have a model already, as the model wears them.
-MODEL_COLOURS = {("Plumber", "Plumber"): ("#1FB5A3", "#F08A24"), ("Connector", "Default"): ("#FFB424",),
+MODEL_COLOURS = {("Connector", "Default"): ("#FFB424",),
                  ("Pet", "Parrot"): ("#4CCB5F",)}
 PET_SHAPES = {"Parrot": "bird", "Dove": "bird", "Owl": "bird", "Bat": "bat", "Butterfly": "bug", "Dragon": "horns",
               "Devil": "horns", "Angel": "halo", "Ghost": "ghost", "Fish": "fish", "Shark": "fish", "SeaHorse": "fish",
@@ -67,56 +62,6 @@ def face(p, cx, cy, scale=1.0):
         p.shape(f'<circle cx="{cx + side * 24 * scale + 3}" cy="{cy + 3}" r="{eye * 0.5}" fill="FILL"/>', INK, True)
         p.shape(f'<circle cx="{cx + side * 24 * scale + 6}" cy="{cy - 1}" r="{eye * 0.18}" fill="FILL"/>',
                 "#FFFFFF", True)
-
-
-def plumber(p, name, index):
-    tone = SKIN_TONES[index % len(SKIN_TONES)]
-    hat, overalls = MODEL_COLOURS.get(("Plumber", name), (PALETTE[index % len(PALETTE)],
-                                                          PALETTE[(index * 5 + 3) % len(PALETTE)]))
-    style = PLUMBER_HATS.get(name, ["cap", "beanie", "helmet"][index % 3])
-    p.shape(f'<path d="M40 246 C40 196 70 176 128 176 C186 176 216 196 216 246 Z" fill="FILL" {STROKE}/>', "#FFF7E8")
-    p.shape(f'<path d="M82 246 V196 H174 V246 Z" fill="FILL" {STROKE}/>', overalls)
-    p.shape(f'<circle cx="128" cy="214" r="9" fill="FILL" stroke="{INK}" stroke-width="5"/>', "#FFD22E", True)
-    if style == "bun":
-        p.shape(f'<circle cx="128" cy="40" r="26" fill="FILL" {STROKE}/>', hat)
-    p.shape(f'<circle cx="128" cy="114" r="64" fill="FILL" {STROKE}/>', tone)
-    for side in (-1, 1):
-        p.shape(f'<circle cx="{128 + side * 40}" cy="136" r="11" fill="FILL"/>', "#F49A9A", True)
-    face(p, 128, 112)
-    p.shape(f'<path d="M108 146 Q128 162 148 146" fill="none" {STROKE}/>', INK, True)
-    if style == "cap":
-        p.shape(f'<path d="M64 100 C64 40 192 40 192 100 Z" fill="FILL" {STROKE}/>', hat)
-        p.shape(f'<path d="M56 100 H200" fill="none" {STROKE}/>', hat)
-    elif style == "helmet":
-        p.shape(f'<path d="M58 104 C58 30 198 30 198 104 H214 V116 H42 V104 Z" fill="FILL" {STROKE}/>', hat)
-        p.shape(f'<path d="M112 62 H144 V90 H112 Z" fill="FILL" {STROKE}/>', "#FFD22E", True)
-    elif style == "beanie":
-        p.shape(f'<path d="M62 104 C62 36 194 36 194 104 Z" fill="FILL" {STROKE}/>', hat)
-        p.shape(f'<rect x="58" y="90" width="140" height="24" rx="10" fill="FILL" {STROKE}/>', darker(hat))
-        p.shape(f'<circle cx="128" cy="38" r="14" fill="FILL" {STROKE}/>', lighter(hat))
-    elif style == "mask":
-        p.shape(f'<path d="M64 100 C64 40 192 40 192 100 Z" fill="FILL" {STROKE}/>', hat)
-        p.shape(f'<rect x="60" y="94" width="136" height="36" rx="14" fill="FILL" fill-opacity="0.85" {STROKE}/>',
-                darker(hat, 0.45), True)
-        face(p, 128, 112)
-    elif style == "goggles":
-        p.shape(f'<path d="M64 100 C64 40 192 40 192 100 Z" fill="FILL" {STROKE}/>', hat)
-        for side in (-1, 1):
-            p.shape(f'<circle cx="{128 + side * 24}" cy="84" r="16" fill="FILL" {STROKE}/>', "#BFE9F5", True)
-    elif style == "wig":
-        for cx in (68, 100, 128, 156, 188):
-            p.shape(f'<circle cx="{cx}" cy="{72 if cx in (68, 188) else 56}" r="26" fill="FILL" {STROKE}/>', hat)
-        p.shape(f'<circle cx="128" cy="128" r="12" fill="FILL" {STROKE}/>', "#F2554A", True)
-    elif style == "crown":
-        p.shape(f'<path d="M70 96 L74 44 L102 70 L128 34 L154 70 L182 44 L186 96 Z" fill="FILL" {STROKE}/>',
-                "#FFD22E")
-        p.shape(f'<circle cx="128" cy="78" r="9" fill="FILL" stroke="{INK}" stroke-width="5"/>', hat, True)
-    elif style == "ears":
-        for side in (-1, 1):
-            p.shape(f'<path d="M{128 + side * 62} 96 L{128 + side * 56} 30 L{128 + side * 14} 62 Z" fill="FILL" '
-                    f'{STROKE}/>', hat)
-    if style == "bun":
-        p.shape(f'<path d="M66 100 C70 52 186 52 190 100 C170 80 86 80 66 100 Z" fill="FILL" {STROKE}/>', hat)
 
 
 def connector(p, name, index):
@@ -187,7 +132,7 @@ def premium(p):
                    f'{STROKE}/></g>')
 
 
-DRAW = {"Plumber": plumber, "Connector": connector, "Pet": pet}
+DRAW = {"Connector": connector, "Pet": pet}
 
 
 def icon(item, index, silhouette):
@@ -203,13 +148,15 @@ def main():
     counts = {}
     for item in items:
         kind, skin = item["itemType"], item["skinName"]
+        if kind not in DRAW:
+            continue  # plumbers are rendered from their characters by plumber_icons.py
         index = counts.setdefault(kind, 0)
         counts[kind] += 1
         for folder, prefix, silhouette in (("Shop", "Shop_Icons", False), ("Result", "Result_Icons", True)):
             path = ROOT / "content/Textures" / folder / f"{prefix}_{kind}_{skin}.svg"
             path.parent.mkdir(parents=True, exist_ok=True)
             path.write_text(icon(item, index, silhouette))
-    print(f"{len(items)} collectibles drawn")
+    print(f"{sum(counts.values())} collectibles drawn")
 
 
 if __name__ == "__main__":

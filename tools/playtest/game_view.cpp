@@ -7,6 +7,7 @@
 #include "game_services/levels/level_service.h"
 #include "game_services/services_hub.h"
 #include "level_world/input_camera/input_manager.h"
+#include "level_world/sand_liquid/level_sand_handler.h"
 #include "puzzle/hoses/hose_connector.h"
 #include "puzzle/segments/level_segment_base.h"
 #include "puzzle/segments/levels/reference_level.h"
@@ -68,6 +69,7 @@ std::vector<PlayTarget> PlayTargets() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera || !ViewGame().isSegmentActive) return targets;
     AddReachable<Drennick::Pipes::HoseConnector>(targets, *camera);
+    AddReachable<Drennick::LevelSandHandler>(targets, *camera);
     return targets;
 }
 
