@@ -78,6 +78,13 @@ TEST_F(SocialTest, ALoadThatIsNoStoreKeepsTheLocalOneAndAnEmptyOneEmptiesIt) {
     RunFrames(3);
     EXPECT_EQ(loads, (std::vector{false, false}));
     EXPECT_FALSE(store->HasKey("coins"));
+
+    store->SetInt("coins", 5);
+    games.savedGame = "null";
+    store->LoadGameProgress();
+    RunFrames(3);
+    EXPECT_EQ(loads, (std::vector{false, false, false}));
+    EXPECT_FALSE(store->HasKey("coins"));
 }
 
 TEST_F(SocialTest, AFailedSaveBringsBackTheCloudsCopy) {
@@ -129,6 +136,15 @@ TEST_F(SocialTest, AchievementsAndScoresGoThroughThePlugin) {
     ASSERT_TRUE(achievements && achievements->size() == 1);
     EXPECT_TRUE(achievements->at(0)->completed());
     EXPECT_EQ(achievements->at(0)->percentCompleted(), 100);
+    games.achievements.clear();
+    social->LoadAchievements({this, [&achievements](Achievements loaded) { achievements = std::move(loaded); }});
+    RunFrames(3);
+    EXPECT_FALSE(achievements);  // None, not an empty list.
+
+    EXPECT_EQ(social->GetServerAuthCode(), "");  // Without a web client id the plug-in is not asked.
+    const auto settings = std::make_shared<ZoGPGSSettings>();
+    settings->webClientId = "web-client";
+    EXPECT_NE(std::make_shared<SocialGpgs>(nullptr, settings)->GetServerAuthCode(), "");
 
     social->ReportScore(5'000'000'000, "board", answer);
     RunFrames(3);

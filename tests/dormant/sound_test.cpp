@@ -129,6 +129,18 @@ TEST_F(SoundTest, AnObjectStaysPausedWhileAnySourceAsksAndFadesInBeforeItResumes
     EXPECT_TRUE(sound->Fader().Fade() == 0 && !sound->IsPaused());
 }
 
+TEST_F(SoundTest, ASoundPausedBeforeItStartsGoesBackToItsPoolInsteadOfLingering) {
+    AddItem("late")->Delay = 0.5f;
+    const Ref<SoundObject> sound = SoundsManager::Play("late");
+    manager->PauseAllSounds(true, SoundsManager::ApplicationPauseSource);
+    RunFrames(3);
+    manager->PauseAllSounds(false, SoundsManager::ApplicationPauseSource);
+    RunFor(1);
+    EXPECT_FALSE(SoundsManager::IsPlaying("late"));
+    EXPECT_FALSE(sound->GetObject()->ActiveInHierarchy());
+    EXPECT_EQ(PoolOf(manager->SimpleSoundTemplate)->GetStackLength(), 1);
+}
+
 TEST_F(SoundTest, VariantsAreChosenByTheItemsMode) {
     struct Case {
         SoundPickSubItemMode mode;
@@ -217,6 +229,8 @@ TEST_F(SoundTest, MusicPausesAndResumesAfterItsFade) {
     EXPECT_TRUE(SoundsManager::PauseMusic());
     RunFrames(3);
     EXPECT_TRUE(SoundsManager::IsMusicPaused());
+    EXPECT_FALSE(SoundsManager::IsPlaying("theme"));  // Paused is not playing.
+    EXPECT_EQ(SoundsManager::GetPlayingAudioObjects("theme", true).size(), 1u);
     EXPECT_TRUE(SoundsManager::UnpauseMusic(0.5f));
     RunFor(0.6f);
     EXPECT_FALSE(SoundsManager::IsMusicPaused());

@@ -242,7 +242,7 @@ void SavedGamesGpgs::OnJsonGameProgressLoaded(const std::string& json) {
     CustomDebug::Log("Gpgs: json game progress loaded " + json);
     isLoaded = false;
     const Json parsed = json.empty() ? Json() : Json::parse(json, nullptr, false);
-    if (json.empty()) gameProgress.Clear();
+    if (parsed.is_null()) gameProgress.Clear();                   // No saved game, or one that holds nothing.
     if (!parsed.is_object()) return OnProgressLoad.Raise(false);  // Text that is no store leaves the one we have.
     gameProgress.Clear();
     for (const auto& [key, value] : parsed.items()) gameProgress.Set(key, FromJson(value));

@@ -130,11 +130,15 @@ Ref<Transform> SoundObject::CachedTransform() {
 }
 
 void SoundObject::Play(float delay, float fadeIn) {
-    StopTasks();
-    isStarting = false;
+    StopRoutines();
     if (!GetObject()->ActiveInHierarchy()) return;
     isStarting = true;
     Run(StartAfter(delay, fadeIn));
+}
+
+void SoundObject::StopRoutines() {
+    StopTasks();
+    isStarting = false;  // A start that was waiting will not come.
 }
 
 Task SoundObject::StartAfter(float delay, float fadeIn) {
@@ -173,7 +177,7 @@ Task SoundObject::ElapseFader(float time, std::function<void()> action) {
 void SoundObject::Pause(bool pause, const std::string& pauseSource, float fadeTime) {
     if (isStopped) return;
     if (pause) {
-        StopTasks();
+        StopRoutines();
         FadeOut(fadeTime);
         pauseSources.insert(pauseSource);
         Run(ElapseFader(fadeTime, [this] {
@@ -182,7 +186,7 @@ void SoundObject::Pause(bool pause, const std::string& pauseSource, float fadeTi
         return;
     }
     if (pauseSources.erase(pauseSource) == 0 || !pauseSources.empty()) return;
-    StopTasks();
+    StopRoutines();
     FadeIn(fadeTime);
     Run(ElapseFader(fadeTime, [this] {
         if (isPaused) SetIsPaused(false);
@@ -196,8 +200,7 @@ void SoundObject::Pause() {
 void SoundObject::Stop(float fadeOut) {
     if (isStopped) return;
     isStopped = true;
-    StopTasks();
-    isStarting = false;
+    StopRoutines();
     FadeOut(fadeOut);
     if (fadeOut > 0 && GetObject()->ActiveInHierarchy() && !isPaused) {
         Run(ElapseFader(fadeOut, [this] { StopSound(); }));
@@ -253,7 +256,7 @@ bool SoundObject::IsFinish() {
 }
 
 void SoundObject::DestroyAudioObject() {
-    StopTasks();
+    StopRoutines();
     General::Obsolete::ObjectPoolHelper::ReturnToPool(GetObject());
 }
 

@@ -164,6 +164,8 @@ protected:
 private:
     template <class T>
     void Change(T& field, T value, void (SoundObject::*apply)());
+    /// Cancels the fades and a start that is still waiting for its delay.
+    void StopRoutines();
     Task StartAfter(float delay, float fadeIn);
 
     Ref<Transform> cachedTransform;

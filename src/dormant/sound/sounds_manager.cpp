@@ -276,7 +276,8 @@ std::vector<Ref<SoundObject>> SoundsManager::GetPlayingAudioObjects(const std::s
     matches.clear();
     for (const Ref<SoundObject>& soundObject : SoundObject::Registered()) {
         if (!soundObject->SubItem()) continue;  // A holder of settings, not a sound.
-        const bool counts = soundObject->IsPlaying() || (includePausedAudio && soundObject->IsPaused());
+        const bool isPaused = soundObject->IsPaused();
+        const bool counts = (soundObject->IsPlaying() && !isPaused) || (includePausedAudio && isPaused);
         if (counts && (soundID.empty() || soundObject->SoundID() == soundID)) matches.push_back(soundObject);
     }
     return matches;

@@ -61,7 +61,8 @@ public:
     void PauseAllSounds(bool isPaused, const std::string& pauseSource);
 
     // Queries.
-    /// Of any item when `soundID` is empty.
+    /// Of any item when `soundID` is empty. A paused object is no playing one, and counts only with
+    /// `includePausedAudio`.
     static std::vector<Ref<SoundObject>> GetPlayingAudioObjects(const std::string& soundID,
                                                                 bool includePausedAudio = false);
     /// The clips of the streaming sounds that play or are paused. Refilled at every call.

@@ -62,8 +62,11 @@ void DefineSocial(NativeClasses& classes) {
                    [](const NativeArgs&) { return NativeValue(PlayGames::Get().isSignedIn ? "4/0AdQt8qh" : ""); });
     classes.Define(playGamesSocialClass, "ZoSocialGPGSHasPermission",
                    [](const NativeArgs&) { return HasPermission(PlayGames::Get()); });
-    classes.DefineVoid(playGamesSocialClass, "ZoSocialGPGSRequestPermission",
-                       [](const NativeArgs& args) { Answer(args.at(1).AsProxy(), {HasPermission(PlayGames::Get())}); });
+    classes.DefineVoid(playGamesSocialClass, "ZoSocialGPGSRequestPermission", [](const NativeArgs& args) {
+        const bool isGranted = HasPermission(PlayGames::Get());
+        Record("request_permission", {{"permission", args.at(0).As<int>()}, {"success", isGranted}});
+        Answer(args.at(1).AsProxy(), {isGranted});
+    });
     classes.DefineVoid(playGamesSocialClass, "ZoSocialGPGSUnlockAchievement", [](const NativeArgs& args) {
         PlayGames& games = PlayGames::Get();
         const std::string id = args.at(0).As<std::string>();
