@@ -3,6 +3,14 @@
 #include "engine/render/mesh.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
+#include "game_services/services_hub.h"
+#include "game_services/sound/music_manager.h"
+#include "game_services/sound/sound_manager.h"
+#include "level_world/characters/states/state_sound_keys.h"
+#include "level_world/objects/level_object_destruction_handler.h"
+#include "level_world/sand_liquid/liquid_container.h"
+#include "level_world/widgets/ui_sounds.h"
+#include "puzzle/pipes/water_effect_controller.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -35,6 +43,66 @@ TEST_F(ContentTest, EveryFileLoadsAndEveryTemplateInstantiates) {
         EXPECT_NO_THROW(EXPECT_TRUE(Load(file, shelf->GetTransform())) << file) << file;
     }
     EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+/// Plays sounds through the game's own sound manager, which throws for a key that it lacks or that has no clip.
+struct SoundKeyTest : ContentTest {
+    void ExpectResolves(const std::string& key, std::string_view where) {
+        try {
+            EXPECT_TRUE(manager->Play(key)) << key << " in " << where;
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what() << " in " << where;
+        }
+        RunFrames();
+    }
+
+    const Ref<Kestro::Services::SoundManager> manager =
+        Instantiate(Assets().LoadTemplate<Kestro::Services::SoundManager>("Templates/System/SoundManager"));
+};
+
+TEST_F(SoundKeyTest, EverySoundThatTheCodeNamesOrBuildsFromAnEnumerationHasAClip) {
+    using namespace Drennick;
+    for (const StateSoundKeys voice : EnumValues<StateSoundKeys>()) {
+        if (voice != StateSoundKeys::None) ExpectResolves(EnumName(voice), "the voices");
+    }
+    for (const Pipes::LiquidType liquid : EnumValues<Pipes::LiquidType>()) {
+        ExpectResolves(Pipes::WaterEffectController::SoundOf(liquid), "the pipes' liquids");
+        ExpectResolves(LiquidContainer::SoundOf(liquid), "the free liquids");
+    }
+    for (const ObjectType breakable : EnumValues<ObjectType>()) {
+        if (const char* sound = LevelObjectDestructionHandler::BreakSound(breakable)) ExpectResolves(sound, "breaking");
+    }
+    for (const char* glue : {Sounds::ButtonSound::clickSound, Sounds::PopupSound::showSound,
+                             Sounds::PopupSound::hideSound, Sounds::ShopSoundsController::respawnSound}) {
+        ExpectResolves(glue, "buttons, popups and the shop");
+    }
+    // Every music state's track is played once and paused when the music manager is made.
+    EXPECT_NO_THROW(Kestro::Services::MusicManager music(Kestro::Services::ServicesHub::Instance()->Sounds()));
+}
+
+TEST_F(SoundKeyTest, EverySoundThatContentNamesHasAClip) {
+    // Fields that name a sound by key alone. A key that comes with its own clip is registered when first played.
+    const std::set<std::string_view> keyFields{
+        "soundKey",          "customSoundKey",       "randomSounds",      "soundsList",         "digSounds",
+        "specialSoundStart", "specialSoundComplete", "connectSoundsMale", "connectSoundsFemale"};
+    const Ref<SceneObject> shelf = Spawn(R"({"active": false})");
+    for (const std::string& file : Assets().ListFiles("Templates")) {
+        const std::string path = std::filesystem::path(file).replace_extension();
+        if (!file.ends_with(".json") || Assets().Load<Asset>(path)) continue;
+        const Ref<SceneObject> copy = Instantiate(Assets().LoadTemplate(path), shelf->GetTransform());
+        for (const Ref<Component>& component : copy->GetComponentsInChildren<Component>(true)) {
+            const TypeInfo* type = Types().Find(typeid(*component));
+            if (!type) continue;  // an engine type that content does not name
+            for (const Field& field : type->fields(*component).fields) {
+                if (!keyFields.contains(field.name)) continue;
+                if (const auto* key = field.As<std::string>(); key && !key->empty()) ExpectResolves(*key, path);
+                if (const auto* keys = field.As<std::vector<std::string>>()) {
+                    for (const std::string& key : *keys) ExpectResolves(key, path);
+                }
+            }
+        }
+        DestroyImmediate(copy);
+    }
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ def report(path, kind):
     signal = decode(path)
     faults = measure.faults(signal, kind)
     print(f"{path.stem:20}{len(signal) / RATE:6.2f} s{measure.loudness(signal):7.1f} dB"
-          f"  peak {np.abs(signal).max():.2f}  {', '.join(faults) or 'ok'}")
+          f"  average{measure.average_loudness(signal):6.1f} dB  peak {np.abs(signal).max():.2f}"
+          f"  {', '.join(faults) or 'ok'}")
     return not faults
 
 

@@ -18,6 +18,11 @@ def loudness(signal):
     return 10 * np.log10(np.max(energy[window:] - energy[:-window]) / window + 1e-12)
 
 
+def average_loudness(signal):
+    """Decibels of the whole clip, weighed as `loudness` weighs; a loop that sags or swells parts from it."""
+    return 10 * np.log10(np.mean(band(signal, 120, RATE) ** 2) + 1e-12)
+
+
 def levelled(signal, decibels):
     """Brings the signal to the loudness, or as near as its peaks allow."""
     return signal * min(10 ** ((decibels - loudness(signal)) / 20), PEAK_CEILING / np.abs(signal).max())

@@ -21,6 +21,10 @@ SPEAKERS = {
     "girl": Speaker(66, 1.28, 0.2),
     "woman": Speaker(62, 1.17, 0.2),
     "granny": Speaker(63, 1.12, 0.8),
+    "chef": Speaker(52, 1.0, 0.3),
+    "robber": Speaker(44, 0.88, 0.1),
+    "scientist": Speaker(59, 1.12, 0.45),
+    "farmer": Speaker(46, 0.9, 0.55),
 }
 
 # A phrase is a list of syllables: (letters, seconds, semitones above the resting pitch to glide through).
@@ -42,14 +46,20 @@ PHRASES = {
     "eww": [("iiuu", 0.6, (7, 9, 3, -2))],
     "hup": [("hob", 0.17, (2, 6))],
     "aha": [("a", 0.11, (1, 1)), ("haa", 0.22, (6, 8, 4))],
+    "snicker": [("he", 0.08, (4, 3)), ("he", 0.08, (3, 2)), ("he", 0.08, (2, 1)), ("hee", 0.24, (5, 7, 2))],
+    "scheme": [("mm", 0.22, (0, 3)), ("ye", 0.13, (5, 3)), ("ba", 0.11, (1, 0)), ("duu", 0.32, (3, 5, -2))],
 }
 
 LINES = {
     "plumber": "happy1 happy2 happy3 fear1 fear2 cry1 cry2 hot hmm hup aha",
-    "man": "happy1 happy2 happy3 angry1 angry2 fear1 cry1 sing mumble hmm yum",
+    "man": "happy1 happy2 happy3 angry2",
     "girl": "happy1 happy2 happy3 angry1 angry2 fear1 fear2 cry1 cry2 hot sing eww",
     "woman": "happy1 happy2 happy3 angry1 angry2 cry1 cry2 mumble hup aha",
     "granny": "happy1 happy3 fear1 hot sing mumble hmm",
+    "chef": "happy1 angry1 cry1 sing mumble hmm yum",
+    "robber": "snicker scheme",
+    "scientist": "fear1 angry1",
+    "farmer": "cry1 angry2",
 }
 
 

@@ -21,7 +21,9 @@ namespace {
 
 constexpr float effectLifetime = 4;
 
-const char* BreakSound(ObjectType type) {
+}  // namespace
+
+const char* LevelObjectDestructionHandler::BreakSound(ObjectType type) {
     switch (type) {
         case ObjectType::Mud:
             return "sand_dirt";
@@ -36,8 +38,6 @@ const char* BreakSound(ObjectType type) {
     }
     return nullptr;
 }
-
-}  // namespace
 
 void LevelObjectDestructionHandler::ShatteredObjectController::Init(bool shouldDownscale) {
     const Ref<Transform> transform = GetTransform();

@@ -48,6 +48,8 @@ public:
     bool IsLockedForCollision() const { return isLockedForCollision; }
     void SetIsLockedForCollision(bool value) { isLockedForCollision = value; }
     Ref<SceneObject> MainObject() const { return mainObject; }
+    /// The sound key of breaking an object of the type, or nothing.
+    static const char* BreakSound(ObjectType type);
 
 private:
     struct Push {

@@ -12,9 +12,7 @@ using Kestro::Services::DataHub;
 using Kestro::Services::ServicesHub;
 using Pipes::LiquidType;
 
-namespace {
-
-const char* SoundOf(LiquidType liquid) {
+const char* LiquidContainer::SoundOf(LiquidType liquid) {
     switch (liquid) {
         case LiquidType::Acid:
             return "acid_liquid";
@@ -26,8 +24,6 @@ const char* SoundOf(LiquidType liquid) {
             return "water";
     }
 }
-
-}  // namespace
 
 void LiquidContainer::OnCreated() {
     soundThreshold = DataHub::Instance()->SandLevelsData()->PlaySoundLiquidSpeed();

@@ -22,6 +22,8 @@ public:
     void SetMuteSound(bool value) { muteSound = value; }
     Pipes::LiquidType BaseLiquidType() const { return baseLiquidType; }
     float AverageSpeed() const { return averageSpeed; }
+    /// The sound key of the free liquid that most drops are.
+    static const char* SoundOf(Pipes::LiquidType liquid);
 
 private:
     void OnCreated() override;

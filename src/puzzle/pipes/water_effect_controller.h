@@ -23,6 +23,9 @@ public:
     Event<Ref<BaseConnector>> OnFinalPipeConnected;
     Ref<BaseConnector> initialConnector;  ///< Every fill starts at its pipe.
 
+    /// The sound key of a liquid running through the pipes.
+    static const char* SoundOf(LiquidType liquid);
+
     void Initialize(const Ref<PipesController>& controller, const Ref<BaseConnector>& startConnector,
                     FinalConnectors targets, bool isAllRequire, bool isRoomless);
     void OnWaterRouteUpdated_UpdateWaterEffect(Ref<BaseConnector> hose, const PipeList* newPipes,

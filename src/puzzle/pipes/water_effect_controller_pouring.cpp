@@ -16,7 +16,9 @@ bool IsBarbecueLevel() {
     return level && level->Reference() && level->Reference()->LevelSpecialType == LevelContentType::BBQ;
 }
 
-const char* SoundOf(LiquidType liquid) {
+}  // namespace
+
+const char* WaterEffectController::SoundOf(LiquidType liquid) {
     switch (liquid) {
         case LiquidType::Acid:
             return "acid_liquid";
@@ -34,8 +36,6 @@ const char* SoundOf(LiquidType liquid) {
             return "water";
     }
 }
-
-}  // namespace
 
 void WaterEffectController::TryCreateWaterEffect(const Ref<BaseConnector>& connector, const Ref<Pipe>& pipe,
                                                  float delay) {
