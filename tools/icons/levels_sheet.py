@@ -11,9 +11,12 @@ first touch, and the segments before it are won by their recorded right touches.
 """
 import argparse, concurrent.futures, json, os, shutil, subprocess, sys, tempfile
 
+from plumber_icons import read_png, write_png
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 CONTENT = os.path.join(ROOT, 'content')
-HEIGHT = 1920  # the interface's own height, so that a unit of the sheet is a pixel at any width of 1080 or more
+HEIGHT = 1920  # the interface's own height, so that a unit of the sheet is a pixel at any width of 1080 or more;
+# the shot is then cut to the cells
 ROWS, SHOT_W, SHOT_H, LABEL, GAP = 6, 150, 267, 40, 12
 PAPER, INK = '#FFF7E8', '#27304A'
 
@@ -43,8 +46,9 @@ def shot_name(number, index):
 
 
 def place(cells):
-    """Lays the cells out in columns of the fewest that fit the rows, never splitting a level across rows."""
-    columns = max(len(level) for level in cells)
+    """Lays the cells out in the fewest columns that fill the narrowest sheet and fit the rows, never splitting a level
+    across rows."""
+    columns = max(max(len(level) for level in cells), (1080 - GAP) // (SHOT_W + GAP))
     while True:
         rows, row, column = [], [], 0
         for level in cells:
@@ -87,8 +91,8 @@ def sheet(all_levels, textures):
             x, y = GAP + c * (SHOT_W + GAP), GAP + r * (SHOT_H + LABEL + GAP)
             children['L{}S{}'.format(number, index + 1)] = cell(x, y, number, level, index,
                                                                 textures.get(shot_name(number, index)))
-    width = max(1080, GAP + columns * (SHOT_W + GAP))
-    return {'rect': {'anchor': [0, 0, 1, 1]}, 'Image': {'color': PAPER}, 'children': children}, width
+    used = GAP + columns * (SHOT_W + GAP), GAP + len(rows) * (SHOT_H + LABEL + GAP)
+    return {'rect': {'anchor': [0, 0, 1, 1]}, 'Image': {'color': PAPER}, 'children': children}, used
 
 
 def main():
@@ -117,12 +121,13 @@ def main():
         for name in os.listdir(shots):
             shutil.copy(os.path.join(shots, name), os.path.join(content, 'Textures', 'LevelsSheet', name))
             textures[name] = 'Textures/LevelsSheet/' + os.path.splitext(name)[0]
-        template, width = sheet(all_levels, textures)
+        template, (width, height) = sheet(all_levels, textures)
         json.dump(template, open(os.path.join(content, 'Templates', 'LevelsSheet.json'), 'w'))
         out = os.path.join(ROOT, 'docs', 'pictures', 'levels.png')
         script = 'show Templates/LevelsSheet\nwait 0.2\nshot {}\n'.format(out)
-        subprocess.run([args.playtest, '--content', content, '--size', '{}x{}'.format(width, HEIGHT), '-'],
+        subprocess.run([args.playtest, '--content', content, '--size', '{}x{}'.format(max(width, 1080), HEIGHT), '-'],
                        input=script.encode(), check=True, stdout=subprocess.DEVNULL)
+        write_png(out, [row[:width * 4] for row in read_png(out)[:height]])
         print(out)
     finally:
         shutil.rmtree(work)
