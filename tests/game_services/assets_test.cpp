@@ -66,8 +66,7 @@ TEST_F(AssetLoadingQueueTest, EffectsAndSkinsAreLoadedOnceByTheirNamesAndPetsCom
     ASSERT_TRUE(first && second);
     EXPECT_NE(first, second);
     EXPECT_EQ(first->GetTransform()->Parent(), parent);
-    EXPECT_FALSE(assets->PetSkinAssetService()->InstantiateSkin(static_cast<PetType>(-1), parent))
-        << "a pet that the data does not know";
+    EXPECT_FALSE(assets->PetSkinAssetService()->InstantiateSkin(static_cast<PetType>(99), parent));  // no such pet
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST_F(PetsTest, TheSamePetIsKeptAndAnotherReplacesIt) {
     RunFrames();
     EXPECT_FALSE(first);
     ASSERT_EQ(Pets().size(), 1u);
-    EXPECT_THAT(Pets().at(0)->GetObject()->Name(), testing::HasSubstr("Dove"));
+    EXPECT_EQ(Pets()[0]->GetObject()->Name(), "Dove");
 }
 
 TEST_F(PetsTest, TheSamePetComesBackAfterItWasTakenAway) {

@@ -3,7 +3,8 @@
 
 Each skin is shot twice, before black and before white; the difference of the two gives every pixel's cover, so soft
 edges and the shadow keep their share of it. The result icon is the same figure as one flat ink silhouette. A premium
-skin wears the collectibles' premium star. The other collectibles' icons are drawn by make_skin_icons.py.
+skin wears the collectibles' premium star. The connectors' and pets' are rendered the
+same way by skin_icons.py.
 
     tools/icons/plumber_icons.py [PLAYTEST]      (default: build/quick/playtest)
 """

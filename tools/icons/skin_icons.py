@@ -2,7 +2,8 @@
 """Renders the shop and result icons of every skin from its own model: plumbers, connectors and pets.
 
 Each skin is shot as the plumbers' are (tools/icons/plumber_icons.py): before black and before white, so that every
-pixel keeps its cover, and once more as one flat ink silhouette for a skin that is still to be won. A connector is shown
+pixel keeps its cover, and once more as one flat ink silhouette for a skin that is still to be won. A premium skin
+wears the premium star. A connector is shown
 by its hose end, nozzle down as it hangs in a level; a pet as it hovers, facing the player.
 
     tools/icons/skin_icons.py [--kinds plumber,connector,pet] [--only NAME,...] [PLAYTEST]
@@ -49,7 +50,12 @@ def stage(template, background, view, turn):
     }
 
 
-def render(playtest, content, work, kind, skin, template, view, turn):
+def premium(kind):
+    items = data('Data/Rewards/ContentDatabase')['items']
+    return {item['skinName'] for item in items if item['itemType'] == kind and item.get('isPremium')}
+
+
+def render(playtest, content, work, kind, skin, template, view, turn, isPremium):
     pictures = []
     for name, background in (('Black', '#000000'), ('White', '#FFFFFF')):
         path = 'Templates/IconStage' + name
@@ -57,6 +63,7 @@ def render(playtest, content, work, kind, skin, template, view, turn):
         pictures.append(os.path.join(work, kind + skin + name + '.png'))
         shots.shoot(playtest, content, path, pictures[-1])
     figure, silhouette = (shots.fit(rows) for rows in shots.matte(*map(shots.read_png, pictures)))
+    if isPremium: shots.add_star(figure)
     name = kind + '_' + skin
     shots.write_png(os.path.join(CONTENT, 'Textures', 'Shop', 'Shop_Icons_' + name + '.png'), figure)
     shots.write_png(os.path.join(CONTENT, 'Textures', 'Result', 'Result_Icons_' + name + '.png'), silhouette)
@@ -75,9 +82,10 @@ def main():
         shutil.copytree(CONTENT, content)
         for kind in (k.strip().capitalize() for k in options.kinds.split(',')):
             skins, view, turn = KINDS[kind]
+            stars = premium(kind)
             for skin, template in skins():
                 if only and skin not in only: continue
-                render(options.playtest, content, work, kind, skin, template, view, turn)
+                render(options.playtest, content, work, kind, skin, template, view, turn, skin in stars)
                 print(kind, skin)
     finally:
         shutil.rmtree(work)
