@@ -67,7 +67,7 @@ TEST_F(RenderTest, AFaultyModelNamesItsFile) {
 
 TEST_F(RenderTest, AModelDrawnSmallIsBuiltWithFewerSides) {
     const auto mesh = Model(R"({"sphere": 2, "color": "#FF0000"})");
-    EXPECT_EQ(&mesh->ForScreen(24), mesh.get());
+    EXPECT_EQ(&mesh->ForScreen(200), mesh.get());
     const Mesh& small = mesh->ForScreen(2);
     EXPECT_LT(small.TriangleCount(), mesh->TriangleCount() / 3);
     EXPECT_EQ(&mesh->ForScreen(1), &small);

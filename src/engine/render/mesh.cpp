@@ -15,9 +15,10 @@ void AppendArray(std::vector<T>& to, std::size_t start, const std::vector<T>& fr
     to.resize(start + count, filler);
 }
 
-/// A model drawn at this many pixels to its unit wants all the detail of its recipe, and at half of that half of it.
-/// Each level of detail serves sizes up to twice its own.
-constexpr float FullDetailPixelsPerUnit = 16;
+/// A model drawn at this many pixels to its unit wants all the detail of its recipe, and at half of that half of it;
+/// each level of detail serves sizes up to twice its own. The recipes' detail keeps an outline within about a pixel
+/// of the round shape up to twice this size, so close-ups stay smooth.
+constexpr float FullDetailPixelsPerUnit = 64;
 
 }  // namespace
 
