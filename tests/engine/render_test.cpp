@@ -86,6 +86,24 @@ TEST_F(RenderTest, AnUnreadablePictureNamesItsFile) {
     std::filesystem::remove_all(folder);
 }
 
+TEST_F(RenderTest, AModelDrawnSmallIsBuiltWithFewerSides) {
+    const auto mesh = Model(R"({"sphere": 2, "color": "#FF0000"})");
+    EXPECT_EQ(&mesh->ForScreen(200), mesh.get());
+    const Mesh& small = mesh->ForScreen(2);
+    EXPECT_LT(small.TriangleCount(), mesh->TriangleCount() / 3);
+    EXPECT_EQ(&mesh->ForScreen(1), &small);
+    EXPECT_EQ(small.Data().colors.at(0), mesh->Data().colors.at(0));
+    const auto made = std::make_shared<Mesh>(mesh->Data());
+    EXPECT_EQ(&made->ForScreen(2), made.get());
+
+    const auto object = Spawn(R"({"scale": [0.05, 0.05, 0.05], "MeshRenderer": {}})");
+    object->GetComponent<MeshRenderer>()->SetMesh(mesh);
+    const DrawList list = Collect();
+    ASSERT_FALSE(list.Items().empty());
+    EXPECT_EQ(list.Items()[0].mesh, &mesh->ForScreen(list.PixelsPerUnit() * 0.05f));
+    EXPECT_NE(list.Items()[0].mesh, mesh.get());
+}
+
 TEST_F(RenderTest, ScreenAndWorldPointsAgreeUnderATurnedCamera) {
     EXPECT_LT(glm::distance(camera->WorldToScreenPoint({0, 20, 0}), Vector3(270, 960, 10)), 1e-3f);
     camera->GetTransform()->SetEulerAngles({30, 45, 0});

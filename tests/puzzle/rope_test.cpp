@@ -45,10 +45,11 @@ protected:
 
 TEST_F(RopeTest, TheTubeMeshHasTwoRingsASectionAlternatingInWidth) {
     const std::shared_ptr<Mesh> mesh = TubeMesh::CreateMesh(150, 0.7f, 0.5f);
-    ASSERT_EQ(mesh->Vertices().size(), 5134u);
-    EXPECT_EQ(mesh->Triangles().size(), 28800u);
-    const auto radiusOfRing = [&](int ring) {
-        return glm::length(Vector2(mesh->Vertices()[ring * 17 + 3].y, mesh->Vertices()[ring * 17 + 3].z));
+    constexpr int ring = TubeMesh::RingVertices;
+    ASSERT_EQ(mesh->Vertices().size(), 302u * ring);
+    EXPECT_EQ(mesh->Triangles().size(), 300u * TubeMesh::IndicesPerRing);
+    const auto radiusOfRing = [&](int index) {
+        return glm::length(Vector2(mesh->Vertices()[index * ring + 3].y, mesh->Vertices()[index * ring + 3].z));
     };
     EXPECT_FLOAT_EQ(radiusOfRing(0), 0.7f);
     EXPECT_FLOAT_EQ(radiusOfRing(1), 0.7f);
@@ -60,9 +61,26 @@ TEST_F(RopeTest, TheTubeMeshHasTwoRingsASectionAlternatingInWidth) {
         const Vector2 radial(mesh->Normals()[i].y, mesh->Normals()[i].z);
         ASSERT_LT(glm::dot(radial, Vector2(mesh->Vertices()[i].y, mesh->Vertices()[i].z)), 0);
     }
-    const std::vector<float> slopes{mesh->Normals()[0].x, mesh->Normals()[17].x, mesh->Normals()[34].x,
-                                    mesh->Normals()[51].x, mesh->Normals()[68].x};
+    const std::vector<float> slopes{mesh->Normals()[0].x, mesh->Normals()[ring].x, mesh->Normals()[2 * ring].x,
+                                    mesh->Normals()[3 * ring].x, mesh->Normals()[4 * ring].x};
     EXPECT_EQ(slopes, (std::vector<float>{0.25f, -0.25f, -0.25f, 0.25f, 0.25f}));
+    // The rim as the camera sees it, at a quarter and three quarters of a turn, lies on the ring's widest points.
+    float top = 0;
+    float bottom = 0;
+    for (int k = 0; k < ring; ++k) {
+        top = std::max(top, mesh->Vertices()[k].y);
+        bottom = std::min(bottom, mesh->Vertices()[k].y);
+    }
+    EXPECT_FLOAT_EQ(top, 0.7f);
+    EXPECT_FLOAT_EQ(bottom, -0.7f);
+}
+
+TEST_F(RopeTest, AHoseDrawsOnlyThePartOfItsTubeThatItsCurveTakes) {
+    // Rings lie at x = 0, 0.33, 1, 1.33, ... of a section; the band after the last bent ring closes the tube.
+    const std::pair<float, int> cases[] = {{0, 1}, {0.1f / 150, 2}, {1.0f / 150, 3}, {1.2f / 150, 4}, {1, 300}};
+    for (const auto& [share, bands] : cases) {
+        EXPECT_EQ(TubeMesh::IndicesCovering(150, share), bands * TubeMesh::IndicesPerRing) << share;
+    }
 }
 
 TEST_F(RopeTest, TheCurveStartsAndEndsOnItsControlPointsAndTakesOnlyTheCountItWasMadeFor) {

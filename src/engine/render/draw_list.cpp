@@ -96,12 +96,13 @@ void DrawList::RequestSharpness(Texture& texture, int firstIndex) const {
 }
 
 void DrawList::AddMesh(const Mesh& mesh, int subMesh, const Matrix4& toWorld, const Material& material,
-                       const PropertyBlock* properties, std::optional<int> onlyPass) {
+                       const PropertyBlock* properties, std::optional<int> onlyPass, std::optional<int> indexLimit) {
     Item item = placement;
     item.style = {&material, nullptr, properties};
     item.mesh = &mesh;
     item.matrix = toWorld;
     item.indexCount = static_cast<int>(mesh.Triangles(subMesh).size());
+    if (indexLimit) item.indexCount = std::clamp(*indexLimit / 3 * 3, 0, item.indexCount);
     for (int i = 0; i < subMesh; ++i) item.firstIndex += static_cast<int>(mesh.Triangles(i).size());
     if (item.indexCount > 0) AddPasses(item, onlyPass);
 }

@@ -63,8 +63,10 @@ public:
     void AddQuads(std::span<const BatchVertex> corners, const BatchStyle& style, const Matrix4& toWorld = Matrix4(1));
     void AddTriangles(std::span<const BatchVertex> points, std::span<const int> triangles, const BatchStyle& style,
                       const Matrix4& toWorld = Matrix4(1));
+    /// `indexLimit` draws only the sub-mesh's first indices.
     void AddMesh(const Mesh& mesh, int subMesh, const Matrix4& toWorld, const Material& material,
-                 const PropertyBlock* properties = nullptr, std::optional<int> onlyPass = {});
+                 const PropertyBlock* properties = nullptr, std::optional<int> onlyPass = {},
+                 std::optional<int> indexLimit = {});
 
     /// Puts the items in drawing order.
     void Sort();

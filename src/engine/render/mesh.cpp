@@ -15,6 +15,11 @@ void AppendArray(std::vector<T>& to, std::size_t start, const std::vector<T>& fr
     to.resize(start + count, filler);
 }
 
+/// A model drawn at this many pixels to its unit wants all the detail of its recipe, and at half of that half of it;
+/// each level of detail serves sizes up to twice its own. A level's view, at about 24 pixels to a unit, takes half;
+/// close-ups take all of it.
+constexpr float FullDetailPixelsPerUnit = 64;
+
 }  // namespace
 
 Mesh::Mesh() = default;
@@ -115,6 +120,22 @@ void Mesh::ReadData(const DataValue& source, Reader& reader) {
     needsBuilding = true;
     bounds.reset();
     buffers.reset();
+    coarser = {};
+}
+
+const Mesh& Mesh::ForScreen(float pixelsPerUnit) const {
+    if (!recipe || pixelsPerUnit >= FullDetailPixelsPerUnit / 2) return *this;
+    // Sides grow with the root of the radius, so halving the detail halves the size at which the outline holds.
+    const int level = std::min(static_cast<int>(std::log2(FullDetailPixelsPerUnit / pixelsPerUnit)),
+                               static_cast<int>(coarser.size()));
+    std::unique_ptr<Mesh>& mesh = coarser.at(level - 1);
+    if (!mesh) {
+        ReadingContent(AssetPath().empty() ? "an inline model" : AssetPath() + ".json", Reader(), [&] {
+            mesh = std::make_unique<Mesh>(BuildModel(*recipe, std::exp2(-static_cast<float>(level))));
+        });
+        mesh->SetBounds(GetBounds());
+    }
+    return *mesh;
 }
 
 MeshBuffers& Mesh::Buffers() const {

@@ -51,6 +51,10 @@ public:
 
     /// Null for a mesh made by code.
     const Recipe* GetRecipe() const { return recipe.get(); }
+    /// The model as it is drawn at `pixelsPerUnit` pixels to one of its units: built again with fewer sides where it
+    /// is small on screen, so that its outline stays within a fraction of a pixel of the round shape. Itself at full
+    /// size, or when made by code.
+    const Mesh& ForScreen(float pixelsPerUnit) const;
     void ReadData(const DataValue& source, Reader& reader);
 
     MeshBuffers& Buffers() const;
@@ -62,6 +66,7 @@ private:
     mutable MeshData data;
     mutable std::optional<Bounds> bounds;
     mutable std::unique_ptr<MeshBuffers> buffers;
+    mutable std::array<std::unique_ptr<Mesh>, 3> coarser;  // at half, a quarter and an eighth of the detail
     mutable bool needsBuilding = false;
 
     AUTHORED_FIELDS(Mesh, Asset);

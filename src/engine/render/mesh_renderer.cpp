@@ -10,12 +10,16 @@ Bounds MeshRenderer::GetBounds() const {
 
 void MeshRenderer::Draw(DrawList& list) {
     if (!mesh || mesh->SubMeshCount() == 0 || !IsInView(list)) return;
+    const Matrix4& toWorld = sceneObject->RawTransform().LocalToWorld();
+    const float scale = std::max(
+        {glm::length(Vector3(toWorld[0])), glm::length(Vector3(toWorld[1])), glm::length(Vector3(toWorld[2]))});
+    const Mesh& drawn = mesh->ForScreen(list.PixelsPerUnit() * scale);
     const std::vector<std::shared_ptr<Material>>& materials = SharedMaterials();
     const int lastMaterial = static_cast<int>(materials.size()) - 1;
-    const int lastSubMesh = mesh->SubMeshCount() - 1;
+    const int lastSubMesh = drawn.SubMeshCount() - 1;
     for (int i = 0; i <= std::max(lastMaterial, lastSubMesh); ++i) {
-        list.AddMesh(*mesh, std::min(i, lastSubMesh), sceneObject->RawTransform().LocalToWorld(),
-                     *materials[std::min(i, lastMaterial)], &GetPropertyBlock());
+        list.AddMesh(drawn, std::min(i, lastSubMesh), toWorld, *materials[std::min(i, lastMaterial)],
+                     &GetPropertyBlock(), {}, drawnIndices);
     }
 }
 

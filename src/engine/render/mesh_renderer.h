@@ -10,6 +10,8 @@ class MeshRenderer : public Renderer {
 public:
     const std::shared_ptr<Mesh>& GetMesh() const { return mesh; }
     void SetMesh(std::shared_ptr<Mesh> value) { mesh = std::move(value); }
+    /// Draws only the first `count` indices of each sub-mesh; all of them when unset.
+    void SetDrawnIndices(std::optional<int> count) { drawnIndices = count; }
 
     Bounds GetBounds() const override;
     void Draw(DrawList& list) override;
@@ -18,6 +20,7 @@ private:
     const char* DefaultMaterialPath() const override { return "Materials/Toon"; }
 
     std::shared_ptr<Mesh> mesh;
+    std::optional<int> drawnIndices;
 
     AUTHORED_FIELDS(MeshRenderer, Renderer, mesh);
 };

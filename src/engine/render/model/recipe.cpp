@@ -114,9 +114,9 @@ void Recipe::ReadData(const DataValue& data, Reader& reader) {
     if (slot && *slot < 0) throw FormatError("\"slot\" cannot be negative");
 }
 
-MeshData BuildModel(const Recipe& recipe) {
+MeshData BuildModel(const Recipe& recipe, float detail) {
     MeshData mesh;
-    AddRecipe(mesh, recipe, {});
+    AddRecipe(mesh, recipe, {.detail = detail});
     return mesh;
 }
 

@@ -62,7 +62,8 @@ struct Recipe {
                     mirror, repeat, colors, color, ink, shine, shade, slot, detail);
 };
 
-/// Merges all the solids into one mesh. Throws for a mistake that reading could not see, such as an unknown colour.
-MeshData BuildModel(const Recipe& recipe);
+/// Merges all the solids into one mesh, `detail` times as finely as the recipe asks. Throws for a mistake that reading
+/// could not see, such as an unknown colour.
+MeshData BuildModel(const Recipe& recipe, float detail = 1);
 
 }  // namespace Engine

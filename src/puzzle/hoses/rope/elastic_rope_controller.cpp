@@ -134,9 +134,9 @@ void ElasticRopeController::CreateTube() {
     if (!material) material = Material::Require(defaultMaterialPath);
     material = material->Copy();
     currentMaterial = material;
-    const Ref<MeshRenderer> renderer = GetObject()->AddComponent<MeshRenderer>();
-    renderer->SetMesh(mesh);
-    renderer->SetSharedMaterial(material);
+    tube = GetObject()->AddComponent<MeshRenderer>();
+    tube->SetMesh(mesh);
+    tube->SetSharedMaterial(material);
 }
 
 void ElasticRopeController::CreateColliders() {
@@ -223,9 +223,11 @@ void ElasticRopeController::UpdateSpline() {
 }
 
 void ElasticRopeController::UpdateMaterial() {
+    const float visiblePart = Mathf::Clamp01(splineLength / fullyVisibleLength);
     currentMaterial->SetInt(StepsCountId, static_cast<int>(splinePoints.size()));
-    currentMaterial->SetFloat(VisiblePartId, Mathf::Clamp01(splineLength / fullyVisibleLength));
+    currentMaterial->SetFloat(VisiblePartId, visiblePart);
     currentMaterial->SetVectorArray(PositionsId, splinePoints);
+    tube->SetDrawnIndices(TubeMesh::IndicesCovering(meshSegmentsCount, visiblePart));
 }
 
 void ElasticRopeController::UpdateColliders() {

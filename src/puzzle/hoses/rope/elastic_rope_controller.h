@@ -6,7 +6,8 @@
 
 namespace Engine {
 class EdgeCollider2D;
-}
+class MeshRenderer;
+}  // namespace Engine
 
 namespace Drennick::Pipes {
 
@@ -81,6 +82,7 @@ private:
     Line orderedPreSplinePoints;
     std::optional<Bezier> bezier;
     std::shared_ptr<Material> currentMaterial;
+    Ref<MeshRenderer> tube;  ///< Draws the part of the tube mesh that the curve takes.
     Line splinePoints;
     float currentZPos = 0;
     float splineLength = 0;

@@ -3,10 +3,28 @@
 namespace Drennick::Pipes {
 namespace {
 
-constexpr int ringSides = 16;
-constexpr int ringVertices = ringSides + 1;  // The last repeats the first, to close the texture's seam.
-constexpr float secondRingOffset = 0.33f;    // Share of a section that the flat top of its band takes.
+// The camera looks at the half of a ring around angle 0 and sees the rest only as the ink line behind the rim, so the
+// far half takes fewer sides. Both halves meet at the rim, at a quarter and three quarters of a turn.
+constexpr int nearSides = 8;
+constexpr int farSides = 2;
+constexpr int ringSides = nearSides + farSides;
+constexpr int ringVertices = TubeMesh::RingVertices;  // The last repeats the first, to close the texture's seam.
+static_assert(ringVertices == ringSides + 1 && TubeMesh::IndicesPerRing == 6 * ringSides);
+constexpr float secondRingOffset = 0.33f;  // Share of a section that the flat top of its band takes.
 constexpr float axialSlope = 0.25f;
+
+/// Of a full turn, at vertex `k` of a ring.
+float TurnAt(int k) {
+    constexpr int quarter = nearSides / 2;
+    if (k <= quarter) return 0.25f * k / quarter;
+    if (k <= quarter + farSides) return 0.25f + 0.5f * (k - quarter) / farSides;
+    return 0.75f + 0.25f * (k - quarter - farSides) / quarter;
+}
+
+/// Where ring `ring` lies along the tube.
+float RingX(int ring, int precission) {
+    return (ring / 2 + (ring % 2 == 0 ? 0.f : secondRingOffset)) / precission;
+}
 
 }  // namespace
 
@@ -19,17 +37,17 @@ std::shared_ptr<Mesh> TubeMesh::CreateMesh(int precission, float radius1, float 
         const bool isFirstRing = ring % 2 == 0;
         const bool isEven = section % 2 == 0;
         const float radius = isEven ? radius1 : radius2;
-        const float x = (section + (isFirstRing ? 0.f : secondRingOffset)) / precission;
+        const float x = RingX(ring, precission);
         const float slope = (isEven == isFirstRing) ? axialSlope : -axialSlope;
         for (int k = 0; k < ringVertices; ++k) {
-            const float angle = 2 * Mathf::pi * k / ringSides;
+            const float angle = 2 * Mathf::pi * TurnAt(k);
             data.vertices.emplace_back(x, radius * std::sin(angle), -radius * std::cos(angle));
             data.normals.emplace_back(slope, -std::sin(angle), std::cos(angle));
-            data.uvs.emplace_back(static_cast<float>(k) / ringSides, x);
+            data.uvs.emplace_back(TurnAt(k), x);
         }
     }
     std::vector<int> triangles;
-    triangles.reserve(192 * precission);
+    triangles.reserve(2 * precission * IndicesPerRing);
     for (int ring = 0; ring < 2 * precission; ++ring) {
         for (int j = 0; j < ringSides; ++j) {
             const int a = ring * ringVertices + j;
@@ -39,6 +57,13 @@ std::shared_ptr<Mesh> TubeMesh::CreateMesh(int precission, float radius1, float 
     }
     data.subMeshes.push_back(std::move(triangles));
     return std::make_shared<Mesh>(std::move(data));
+}
+
+int TubeMesh::IndicesCovering(int precission, float share) {
+    int ring = 0;
+    while (ring < 2 * precission && RingX(ring, precission) < share) ++ring;
+    // One band more: the one that closes the tube at its end, and a spare against rounding on the graphics side.
+    return std::min(ring + 1, 2 * precission) * IndicesPerRing;
 }
 
 }  // namespace Drennick::Pipes

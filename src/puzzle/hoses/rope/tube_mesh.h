@@ -8,8 +8,17 @@ namespace Drennick::Pipes {
 /// wide and narrow bands alternate. Its radial normals point inwards, towards the axis.
 class TubeMesh {
 public:
+    /// Of the band of triangles between one ring and the next.
+    static constexpr int IndicesPerRing = 60;
+    /// Vertices of a ring, the first at angle 0 (facing the camera); its sides are finer on that half.
+    static constexpr int RingVertices = 11;
+
     /// `precission` sections, even ones of `radius1` and odd ones of `radius2`.
     static std::shared_ptr<Mesh> CreateMesh(int precission, float radius1, float radius2);
+
+    /// How many of the mesh's first indices draw all that lies within `share` of its length, with the end that closes
+    /// it. The material folds what lies beyond onto the free end, where it is not seen.
+    static int IndicesCovering(int precission, float share);
 };
 
 }  // namespace Drennick::Pipes
