@@ -160,6 +160,29 @@ TEST_F(MudTest, MudBlocksAConnectorUntilEveryPieceOnItIsBroken) {
     EXPECT_FALSE(connector->IsBlockedByObject());
 }
 
+TEST_F(BreakablesTest, MudBlocksEveryHoseConnectorOfTheKitUntilItBreaks) {
+    for (const std::string name : {"Pipes/Inlet:In", "Pipes/Outlet:Out", "Pipes/Pump:In", "Hoses/Hose:FreeEnd/Node"}) {
+        const std::string path = name.substr(0, name.find(':'));
+        const Ref<SceneObject> room =
+            Spawn(fmt::format(R"({{"children": {{"Piece": {{"include": "Templates/Puzzle/{}"}}}}}})", path));
+        const auto end = room->GetTransform()->Find("Piece/" + name.substr(name.find(':') + 1) + "/Connector");
+        ASSERT_TRUE(end) << name;
+        const Ref<SceneObject> mud =
+            Spawn(R"({"include": "Templates/Puzzle/Breakables/Mud", "FingerObjectDestroyHandler": null})");
+        mud->GetTransform()->SetParent(room->GetTransform());
+        mud->GetTransform()->SetPosition(end->Position());
+        RunFor(0.1f);
+        const LevelMudHandler handler(room->GetTransform(), true);
+        const auto connector = end->GetComponent<Pipes::BaseConnector>();
+        EXPECT_TRUE(connector->IsBlockedByObject()) << name;
+        RunFor(1.1f);
+        mud->GetComponent<LevelObjectDestructionHandler>()->DestroyObject();
+        EXPECT_FALSE(connector->IsBlockedByObject()) << name;
+        Destroy(room);
+        RunFor(0.1f);
+    }
+}
+
 TEST_F(MudTest, AResetCoversTheConnectorAgainAndLocksTheMudForASecond) {
     LevelMudHandler mud(segment->GetTransform(), true);
     RunFor(1.1f);
