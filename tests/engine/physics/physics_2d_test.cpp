@@ -43,6 +43,23 @@ TEST_F(Physics2DTest, ATransformMovedBodyTouchesAStaticShape) {
     EXPECT_EQ(coin->heard + end->heard, "touch End;leave End;touch Coin;leave Coin;");
 }
 
+TEST_F(Physics2DTest, ATransformMovedBodyHitsWithTheSpeedOfItsMove) {
+    const auto bottle = Make("Bottle", R"("CircleCollider2D": {})");
+    const auto end = Make("End", R"("BoxCollider2D": {}, "Rigidbody2D": {"isKinematic": true}, "position": [0, 3])");
+    const auto resting =
+        Make("Resting", R"("CircleCollider2D": {}, "Rigidbody2D": {"isKinematic": true}, "position": [-0.8, 0])");
+    Step();
+    EXPECT_EQ(bottle->heard, "touch Resting;");
+    EXPECT_EQ(bottle->speed, 0) << "a body that appears where it touches has not moved";
+
+    end->GetTransform()->SetPosition({0, 0.9f, 0});
+    Step();
+    EXPECT_EQ(bottle->heard, "touch Resting;touch End;");
+    EXPECT_NEAR(bottle->speed, -2.1f / Time::defaultPhysicsStep, 0.01f / Time::defaultPhysicsStep);
+    EXPECT_NEAR(end->speed, 2.1f / Time::defaultPhysicsStep, 0.01f / Time::defaultPhysicsStep);
+    EXPECT_EQ(end->GetTransform()->Position(), Vector3(0, 0.9f, 0)) << "the measured speed does not move it on";
+}
+
 TEST_F(Physics2DTest, DropsStayInsideAHoleThatIsRebuiltAtEveryStep) {
     const auto sand = Make("Sand", holedSand)->GetComponent<PolygonCollider2D>();
     std::vector<Ref<TouchLog>> drops;

@@ -7,6 +7,7 @@
 #include "level_world/objects/level_mud_handler.h"
 #include "level_world/objects/level_object_destruction_handler.h"
 #include "platform/phone.h"
+#include "puzzle/hoses/hose_movement_handler.h"
 #include "puzzle/pipes/base_connector.h"
 #include "support/engine_test.h"
 
@@ -56,6 +57,20 @@ TEST_F(BreakablesTest, ABottleShattersOnAHitAsHardAsItsLimit) {
         EXPECT_EQ(breaks, c.breaks ? 1 : 0) << c.speed;
         EXPECT_EQ(bottle->GetComponent<Collider2D>()->Enabled(), !c.breaks) << c.speed;
     }
+}
+
+TEST_F(BreakablesTest, TheKitsHoseEndDraggedThroughABottleShattersIt) {
+    const auto bottle = SpawnBreakable("Templates/Puzzle/Breakables/Bottle", {4, -6, 0});
+    const Ref<SceneObject> hose = Spawn(R"({"include": "Templates/Puzzle/Hoses/Hose", "position": [0, -6]})");
+    const auto end = hose->GetComponentInChildren<Pipes::HoseMovementHandler>();
+    RunFor(0.5f);
+    EXPECT_EQ(breaks, 0) << "the hose at rest beside it";
+    end->OnFingerTouch(Vector2(end->GetTransform()->Position()));
+    for (int step = 0; step < 30 && !breaks; ++step) {
+        end->OnFingerDrag({6, -4});
+        RunFor(0.05f);
+    }
+    EXPECT_TRUE(IsShattered(bottle));
 }
 
 TEST_F(BreakablesTest, ABrokenBottleIgnoresHitsUntilItsResetAndThenBreaksAgain) {
@@ -143,6 +158,29 @@ TEST_F(MudTest, MudBlocksAConnectorUntilEveryPieceOnItIsBroken) {
     EXPECT_TRUE(connector->IsBlockedByObject());
     Piece("MudB")->DestroyObject();
     EXPECT_FALSE(connector->IsBlockedByObject());
+}
+
+TEST_F(BreakablesTest, MudBlocksEveryHoseConnectorOfTheKitUntilItBreaks) {
+    for (const std::string name : {"Pipes/Inlet:In", "Pipes/Outlet:Out", "Pipes/Pump:In", "Hoses/Hose:FreeEnd/Node"}) {
+        const std::string path = name.substr(0, name.find(':'));
+        const Ref<SceneObject> room =
+            Spawn(fmt::format(R"({{"children": {{"Piece": {{"include": "Templates/Puzzle/{}"}}}}}})", path));
+        const auto end = room->GetTransform()->Find("Piece/" + name.substr(name.find(':') + 1) + "/Connector");
+        ASSERT_TRUE(end) << name;
+        const Ref<SceneObject> mud =
+            Spawn(R"({"include": "Templates/Puzzle/Breakables/Mud", "FingerObjectDestroyHandler": null})");
+        mud->GetTransform()->SetParent(room->GetTransform());
+        mud->GetTransform()->SetPosition(end->Position());
+        RunFor(0.1f);
+        const LevelMudHandler handler(room->GetTransform(), true);
+        const auto connector = end->GetComponent<Pipes::BaseConnector>();
+        EXPECT_TRUE(connector->IsBlockedByObject()) << name;
+        RunFor(1.1f);
+        mud->GetComponent<LevelObjectDestructionHandler>()->DestroyObject();
+        EXPECT_FALSE(connector->IsBlockedByObject()) << name;
+        Destroy(room);
+        RunFor(0.1f);
+    }
 }
 
 TEST_F(MudTest, AResetCoversTheConnectorAgainAndLocksTheMudForASecond) {

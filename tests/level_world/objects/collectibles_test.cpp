@@ -90,6 +90,20 @@ TEST_F(CollectiblesTest, AHoseEndTakesCoinsOnlyWhileItMoves) {
     EXPECT_EQ(collected, std::vector<Ref<LevelCollectible>>{Item("CoinB")}) << "a resting end lies on its coin";
 }
 
+TEST_F(CollectiblesTest, TheKitsHoseEndTakesTheCoinItIsDraggedOver) {
+    RunFor(1.1f);
+    const Ref<SceneObject> hose = Spawn(R"({"include": "Templates/Puzzle/Hoses/Hose", "position": [0, -6]})");
+    const auto end = hose->GetComponentInChildren<Pipes::HoseMovementHandler>();
+    RunFor(0.5f);
+    EXPECT_TRUE(collected.empty());
+    end->OnFingerTouch(Vector2(end->GetTransform()->Position()));
+    for (int step = 0; step < 30 && collected.empty(); ++step) {
+        end->OnFingerDrag(Vector2(Item("CoinB")->GetTransform()->Position()));
+        RunFor(0.05f);
+    }
+    EXPECT_EQ(collected, std::vector<Ref<LevelCollectible>>{Item("CoinB")});
+}
+
 TEST_F(CollectiblesTest, AResetInMidFlightPutsTheCoinBackForGood) {
     RunFor(1.1f);
     const Ref<LevelCoin> coin = Item("CoinA");

@@ -85,6 +85,8 @@ void Rigidbody2D::OnActivated() {
     SetAngularVelocity(std::exchange(startAngularVelocity, 0.0f));
     seenPosition = {};
     seenAngle = 0;
+    steppedPosition.reset();
+    motionVelocity = {};
 }
 
 void Rigidbody2D::OnDeactivated() {
@@ -129,8 +131,19 @@ void Rigidbody2D::FollowTransform() {
     body->SetAwake(true);
 }
 
+void Rigidbody2D::MeasureMotion(float seconds) {
+    const Vector2 position = FromSolver(body->GetPosition());
+    const bool measured = isKinematic && steppedPosition && seconds > 0;
+    motionVelocity = measured ? (position - *steppedPosition) / seconds : Vector2{};
+}
+
+Vector2 Rigidbody2D::TouchVelocity() const {
+    return FromSolver(body->GetLinearVelocity()) + motionVelocity;
+}
+
 void Rigidbody2D::MoveTransform() {
     const Vector2 position = FromSolver(body->GetPosition());
+    steppedPosition = position;
     const bool stood = body->GetLinearVelocity().LengthSquared() == 0 && body->GetAngularVelocity() == 0;
     if (stood && Approximately(position, seenPosition)) return;
     Transform& transform = *GetTransform();

@@ -23,6 +23,8 @@ public:
     /// Deactivation stops the body; a velocity set while it is inactive is the one it starts with.
     Vector2 Velocity() const;
     void SetVelocity(Vector2 value);
+    /// What a touch sees: the solver's velocity, and for a kinematic body also how its transform moves it.
+    Vector2 TouchVelocity() const;
     /// Degrees a second.
     float AngularVelocity() const;
     void SetAngularVelocity(float value);
@@ -46,6 +48,8 @@ private:
     void ApplyMass();
     void FollowTransform();
     void MoveTransform();
+    /// A kinematic body's speed over the step to come, from where its transform has taken it since the last one.
+    void MeasureMotion(float seconds);
 
     bool isKinematic = false;
     float mass = 1;
@@ -60,6 +64,8 @@ private:
     /// The transform's pose when it last agreed with the body's, to tell when somebody else has moved it.
     Vector2 seenPosition{};
     float seenAngle = 0;
+    std::optional<Vector2> steppedPosition;
+    Vector2 motionVelocity{};
 
     AUTHORED_FIELDS(Rigidbody2D, Component, isKinematic, mass, linearDrag, angularDrag, gravityScale, freezeRotation);
 };

@@ -75,8 +75,12 @@ std::optional<Overlap2D> TestOverlap(const Proxy2D& own, const b2Shape& shape, i
     return Overlap2D{other.proxy, FromSolver(output.pointB) + normal * other.shape->m_radius, normal};
 }
 
+Vector2 VelocityOf(const Proxy2D& proxy) {
+    return proxy.rigidbody ? proxy.rigidbody->TouchVelocity() : FromSolver(proxy.body->GetLinearVelocity());
+}
+
 Touch MakeTouch(const Proxy2D& own, const Proxy2D& other, Vector2 normal, std::vector<Vector3> points) {
-    const Vector2 relativeVelocity = FromSolver(other.body->GetLinearVelocity() - own.body->GetLinearVelocity());
+    const Vector2 relativeVelocity = VelocityOf(other) - VelocityOf(own);
     const bool isOverlap = own.collider->IsTrigger() || other.collider->IsTrigger();
     return {own.collider, other.collider, isOverlap, ToVector3(relativeVelocity), ToVector3(normal), std::move(points)};
 }
@@ -226,6 +230,7 @@ void World2D::WakeAround(const Proxy2D& proxy) {
 
 void World2D::Simulate(float seconds) {
     if (proxies.empty() && rigidbodies.empty()) return;
+    for (Rigidbody2D* rigidbody : rigidbodies) rigidbody->MeasureMotion(seconds);
     solver->Step(seconds, velocityIterations, positionIterations);
     for (const auto& [serial, proxy] : proxies) RescueBuried(proxy);
     for (Rigidbody2D* rigidbody : rigidbodies) rigidbody->MoveTransform();
