@@ -1,8 +1,13 @@
+#include <unistd.h>
+
+#include <fstream>
+
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/drawing.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -63,6 +68,18 @@ TEST_F(RenderTest, AFaultyModelNamesItsFile) {
         Assets().Unload("Bad");
         EXPECT_THAT([] { Assets().Load<Mesh>("Bad")->Data(); }, ThrowsMessage<ContentError>(HasSubstr("Bad.json")));
     }
+}
+
+TEST_F(RenderTest, ASpriteCutShortIsAnError) {
+    const std::string whole = Assets().ReadFile("Sprites/Liquids/Water.svg").value();
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / fmt::format("hosework-cut-{}.svg", getpid());
+    std::ofstream(file) << whole;
+    EXPECT_GT(Texture::FromFile(file)->Size().x, 0);
+
+    std::ofstream(file) << whole.substr(0, whole.size() / 2);
+    EXPECT_THAT([&] { Texture::FromFile(file); }, ThrowsMessage<FormatError>(HasSubstr("cut short")));
+    std::filesystem::remove(file);
 }
 
 TEST_F(RenderTest, ScreenAndWorldPointsAgreeUnderATurnedCamera) {
