@@ -10,7 +10,6 @@ command and the end of its log. The exit status is 1 when any check failed.
 import argparse
 import concurrent.futures
 import json
-import os
 import random
 import shutil
 import subprocess
@@ -198,7 +197,10 @@ def check_kills(lab):
         profile = lab.profile(f"kills-{chain}")
         for kill in range(chain, kills, lab.options.jobs):
             lab.launch("play 48\n", profile, seed=kill, kill_after=chance.uniform(0.5, 12.0))
-            held = read_prefs(profile) if (profile / "prefs.json").exists() else {}
+            try:
+                held = read_prefs(profile) if (profile / "prefs.json").exists() else {}
+            except json.JSONDecodeError as error:
+                raise Failure(f"kill {kill} left a damaged prefs.json: {error}")
             run = lab.launch("wait 1\nlook\n", profile, seed=kill)
             run.expect_clean(f"the launch after kill {kill}")
             now = progress_of(read_prefs(profile))
@@ -303,7 +305,8 @@ def check_repeat(lab):
         first, second = ((run.profile / name).read_bytes() for run in runs)
         if first != second:
             failures.append(f"{name} differs between two runs of one seed, clock and script{first_difference(first, second)}")
-    return failures, f"{len(runs[0].lines())} lines of output, journal {len((runs[0].profile / 'journal.jsonl').read_bytes())} bytes"
+    lines = len((runs[0].profile / "journal.jsonl").read_bytes().splitlines())
+    return failures, f"two runs, each with a journal of {lines} lines"
 
 
 def first_difference(first, second):
