@@ -295,12 +295,16 @@ def check_content(lab):
 def check_repeat(lab):
     """The same seed, clock and script give the same journal and store, byte for byte."""
     script = "play 2\nmonkey 20\nplay 1\n" if lab.options.quick else "play 4\nmonkey 120\nplay 2\n"
-    runs = []
-    for attempt in ("first", "second"):
-        run = lab.launch(script, lab.profile(f"repeat-{attempt}"), seed=11)
-        run.expect_clean("the repeated script")
-        runs.append(run)
-    failures = []
+    runs = {}
+
+    def one(attempt):
+        runs[attempt] = lab.launch(script, lab.profile(f"repeat-{attempt}"), seed=11)
+        runs[attempt].expect_clean("the repeated script")
+
+    failures = lab.in_parallel(one, ["first", "second"])
+    if failures:
+        return failures, "stopped"
+    runs = [runs["first"], runs["second"]]
     for name in ("journal.jsonl", "prefs.json"):
         first, second = ((run.profile / name).read_bytes() for run in runs)
         if first != second:
