@@ -33,7 +33,8 @@ TEST_F(AudioTest, AnUnreadableSoundIsAnErrorThatNamesTheFile) {
     EXPECT_EQ(AudioClip::FromBytes(whole, "Any/pop.ogg")->Name(), "pop");
 
     const auto namesFile = testing::ThrowsMessage<ContentError>(testing::HasSubstr("broken.ogg"));
-    for (const std::string& bytes : {std::string(), std::string("no sound"), whole.substr(0, 200)}) {
+    for (const std::string& bytes :
+         {std::string(), std::string("no sound"), whole.substr(0, 200), whole.substr(0, whole.size() / 2)}) {
         EXPECT_THAT([&] { AudioClip::FromBytes(bytes, "broken.ogg"); }, namesFile);
     }
     EXPECT_THAT([] { AudioClip::FromFile("nowhere/broken.ogg"); }, namesFile);

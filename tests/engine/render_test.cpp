@@ -104,6 +104,18 @@ TEST_F(RenderTest, AModelDrawnSmallIsBuiltWithFewerSides) {
     EXPECT_NE(list.Items()[0].mesh, mesh.get());
 }
 
+TEST_F(RenderTest, ASpriteCutShortIsAnError) {
+    const std::string whole = Assets().ReadFile("Sprites/Liquids/Water.svg").value();
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / fmt::format("hosework-cut-{}.svg", getpid());
+    std::ofstream(file) << whole;
+    EXPECT_GT(Texture::FromFile(file)->Size().x, 0);
+
+    std::ofstream(file) << whole.substr(0, whole.size() / 2);
+    EXPECT_THAT([&] { Texture::FromFile(file); }, ThrowsMessage<FormatError>(HasSubstr("cut short")));
+    std::filesystem::remove(file);
+}
+
 TEST_F(RenderTest, ScreenAndWorldPointsAgreeUnderATurnedCamera) {
     EXPECT_LT(glm::distance(camera->WorldToScreenPoint({0, 20, 0}), Vector3(270, 960, 10)), 1e-3f);
     camera->GetTransform()->SetEulerAngles({30, 45, 0});

@@ -21,7 +21,8 @@ TEST_F(PlayerTest, AnOldSaveCountedThreeOfItsLevelsToOneOfOurs) {
         std::optional<int> current;
         int expected;
     };
-    const Case cases[] = {{10, std::nullopt, 4}, {1, std::nullopt, 1}, {7, 5, 5}};
+    // A stored level below the first is damaged, and reads as the first.
+    const Case cases[] = {{10, std::nullopt, 4}, {1, std::nullopt, 1}, {7, 5, 5}, {1, 0, 1}, {1, -3, 1}};
     for (const Case& c : cases) {
         CustomPlayerPrefs::DeleteAll();
         CustomPlayerPrefs::SetInt("level_number", c.legacy);
@@ -76,8 +77,13 @@ TEST_F(PlayerTest, AMalformedItemOfTheStoredInventoryIsSkippedAndTheRestLoads) {
     inventory->Save();
     EXPECT_EQ(CustomPlayerPrefs::GetString("inventory_items"), R"(["1_1_1","3_2_0","2_4_0"])");
 
-    CustomPlayerPrefs::SetString("inventory_items", R"({"not": "a list"})");
-    EXPECT_ANY_THROW(inventory->Load());
+    // A damaged list must not stop the launch that loads it: it reads as empty.
+    for (const char* damaged : {R"({"not": "a list"})", "[\"1_1_1\",", "\x01junk"}) {
+        CustomPlayerPrefs::SetString("inventory_items", damaged);
+        EXPECT_NO_THROW(inventory->Load()) << damaged;
+        EXPECT_TRUE(inventory->GetAllItems().empty()) << damaged;
+        EXPECT_TRUE(WasLogged("damaged")) << damaged;
+    }
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ void PlayPatiently(Player& player, int levels, const std::function<void()>& solv
             continue;
         }
         if (!IsInPlay(view)) solvedSegment.clear();
-        if (const std::optional<std::string> button = ButtonToTake(!hasWon)) {
+        if (const std::optional<std::string> button = ButtonToTake(levels == 0 || !hasWon)) {
             player.Wait(settleTime);
             if (const std::optional<Target> target = FindTarget(*button)) player.Tap(target->position);
             continue;

@@ -50,7 +50,9 @@ UserConsentManager::UserConsentManager() {
     if (!_userConsentLocalization) throw ContentError(std::string(GDPRLocalizationFileName) + " is missing");
     _userConsentLocalization->ChooseDeviceLanguage();
 
-    _noAnsweredBefore = !CustomPlayerPrefs::HasKey(PlayerPrefsConsentKey);
+    // Only a stored consent counts as an answer: without one analytics stops the game, so a damaged or refused answer
+    // is asked again.
+    _noAnsweredBefore = CustomPlayerPrefs::GetInt(PlayerPrefsConsentKey) <= 0;
     _cmpWas = CustomPlayerPrefs::HasKey(PlayerPrefsCmpWasKey);
     Log::Info(ConsentMessage(fmt::format("{0}.{1} version initialized!\nGDPR answer was received: {2}.",
                                          ManagerVersion[0], ManagerVersion[1], _noAnsweredBefore ? "False" : "True")));

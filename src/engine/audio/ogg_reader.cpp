@@ -11,6 +11,31 @@
 #include "engine/core/errors.h"
 
 namespace Engine {
+namespace {
+
+/// Walks the Ogg pages from the start. The decoder plays a file cut short up to its cut, so this is what tells.
+bool IsWholeStream(std::string_view bytes) {
+    constexpr std::size_t headerSize = 27;
+    constexpr std::size_t segmentCountAt = 26;
+    constexpr std::size_t flagsAt = 5;
+    constexpr unsigned endOfStream = 0x04;
+    bool hasEnded = false;
+    std::size_t page = 0;
+    while (page < bytes.size()) {
+        const std::string_view rest = bytes.substr(page);
+        if (rest.size() < headerSize || !rest.starts_with("OggS")) return false;
+        const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(rest[at]); };
+        const std::size_t segments = byte(segmentCountAt);
+        if (rest.size() < headerSize + segments) return false;
+        std::size_t length = headerSize + segments;
+        for (std::size_t segment = 0; segment < segments; ++segment) length += byte(headerSize + segment);
+        hasEnded = (byte(flagsAt) & endOfStream) != 0;
+        page += length;
+    }
+    return hasEnded && page == bytes.size();
+}
+
+}  // namespace
 
 /// The decoder and the bytes that it reads as if they were a file.
 struct OggReader::Cursor {
@@ -45,6 +70,7 @@ OggReader::OggReader(std::string_view bytes, std::string fileName)
     const ov_callbacks callbacks{Cursor::Read, Cursor::Seek, nullptr, Cursor::Tell};
     if (ov_open_callbacks(cursor.get(), &cursor->file, nullptr, 0, callbacks) != 0) Fail("not an Ogg Vorbis file");
     if (ov_streams(&cursor->file) != 1) Fail("holds more than one sound");
+    if (!IsWholeStream(bytes)) Fail("is cut short");
 
     const vorbis_info& info = *ov_info(&cursor->file, -1);
     format = {info.channels, static_cast<int>(info.rate), ov_pcm_total(&cursor->file, -1)};

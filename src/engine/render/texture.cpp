@@ -73,6 +73,10 @@ std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {
     std::ostringstream text;
     text << std::ifstream(file).rdbuf();
     texture->svg = text.str();
+    // The rasteriser draws whatever a cut-short file holds, so its end is checked here.
+    const std::size_t end = texture->svg.find_last_not_of(" \t\r\n");
+    if (end == std::string::npos || !std::string_view(texture->svg).substr(0, end + 1).ends_with("</svg>"))
+        throw FormatError("the <svg> is cut short: it does not end with </svg>");
     const std::vector<float> width = texture->SvgNumbers("width");
     const std::vector<float> height = texture->SvgNumbers("height");
     const std::vector<float> viewBox = texture->SvgNumbers("viewBox");

@@ -62,7 +62,8 @@ class PlayerDataServiceImpl : public Object, public IPlayerDataService {
 public:
     PlayerDataServiceImpl(Ref<IPrefsService> prefsService, const Ref<IGameEventService>& gameEventService);
 
-    int CurrentLevel() const override { return prefsService->GetInt(PrefsKeys::LevelNumber, 1); }
+    /// Levels count from 1: a stored level below that is damaged.
+    int CurrentLevel() const override { return std::max(prefsService->GetInt(PrefsKeys::LevelNumber, 1), 1); }
     void SetCurrentLevel(int value) override;
     int MatchesPlayed() const override { return prefsService->GetInt(PrefsKeys::MatchesPlayed); }
     Ref<Services::Skins> Skins() override { return &skins; }

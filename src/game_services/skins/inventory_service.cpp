@@ -20,12 +20,22 @@ std::optional<InventoryItem> ParseItem(const DataValue& element) {
     return InventoryItem(*kind, InventoryItem::AsEnum(*kind, *skin), *taken != 0);
 }
 
+/// A damaged list is read as empty: it costs the items it held, never the launch.
+std::vector<DataValue> ReadStoredItems(const std::string& text) {
+    try {
+        return General::StoredJson::Read<std::vector<DataValue>>(text);
+    } catch (const FormatError& error) {
+        Log::Warning(fmt::format("[InventoryService] The stored items are damaged: {}", error.what()));
+        return {};
+    }
+}
+
 }  // namespace
 
 void InventoryService::Load() {
     const std::optional<std::string> text = prefs->GetString(PrefsKeys::Inventory::Items, std::nullopt);
     std::vector<InventoryItem> items;
-    for (const DataValue& element : General::StoredJson::Read<std::vector<DataValue>>(text.value_or("[]"))) {
+    for (const DataValue& element : ReadStoredItems(text.value_or("[]"))) {
         if (const std::optional<InventoryItem> item = ParseItem(element)) {
             items.push_back(*item);
         } else {
