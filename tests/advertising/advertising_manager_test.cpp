@@ -1,5 +1,7 @@
 #include "advertising/manager/advertising_manager.h"
 #include "app/register_types.h"
+#include "framework/services.h"
+#include "game_services/sound/sound_manager.h"
 #include "platform/phone.h"
 #include "support/engine_test.h"
 
@@ -99,6 +101,37 @@ TEST_F(AdvertisingManagerTest, OfflineAnAvailablePlacementAnswersNoInternet) {
     EXPECT_EQ(*Request(AdModule::Interstitial), std::vector({Result::NoInternet}));
     EXPECT_EQ(*Request(AdModule::RewardedVideo), std::vector({Result::NoInternet}));
     EXPECT_EQ(network->interstitial.shows + network->video.shows, 0);
+}
+
+// The game is silent from a full-screen ad's show to its close, also what starts meanwhile; a failed show mutes
+// nothing.
+TEST_F(AdvertisingManagerTest, AFullScreenAdMutesTheGameUntilItCloses) {
+    const Ref<Kestro::Services::SoundManager> sounds =
+        Instantiate(Assets().LoadTemplate<Kestro::Services::SoundManager>("Templates/System/SoundManager"));
+    General::Services::CreateServiceSingleton<General::ISoundManager>(
+        General::Ioc::ServiceRef<General::ISoundManager>(sounds));
+    const General::SoundHandle music = sounds->Play("music_gameplay");
+
+    Request(AdModule::RewardedVideo);
+    network->video.Invoke_OnAdShow(Result::Error, 0, "no display", "video", {});
+    EXPECT_FALSE(music->IsMuted()) << "after a failed show";
+
+    const std::vector<std::pair<AdModule, EventAdsImplementor*>> ads = {
+        {AdModule::Interstitial, &network->interstitial}, {AdModule::RewardedVideo, &network->video}};
+    for (const auto& [module, ad] : ads) {
+        Request(module);
+        EXPECT_FALSE(music->IsMuted()) << "before the show";
+        ad->Invoke_OnAdShow(Result::Success, 0, "", "ad", {});
+        const General::SoundHandle click = sounds->Play("ui_button_click");
+        EXPECT_TRUE(music->IsMuted());
+        EXPECT_TRUE(click->IsMuted()) << "started while the ad shows";
+
+        ad->Invoke_OnAdHide(Result::Success, "", "ad", {});
+        EXPECT_FALSE(music->IsMuted());
+        EXPECT_FALSE(click->IsMuted());
+        sounds->Stop(click);
+    }
+    EXPECT_EQ(network->interstitial.shows + network->video.shows, 3);
 }
 
 }  // namespace

@@ -66,6 +66,13 @@ void Player::Until(const std::function<bool()>& condition) {
     }
 }
 
+void Player::Never(const std::function<bool()>& condition, double seconds) {
+    for (int framesLeft = FramesIn(seconds); framesLeft >= 0; --framesLeft) {
+        if (condition()) throw ScriptError("it happened");
+        if (framesLeft > 0) Step();
+    }
+}
+
 void Player::Press(Vector2 position) {
     if (std::exchange(isPressed, true)) throw ScriptError("the finger is down already");
     Input::FeedPress(finger = position);

@@ -16,6 +16,8 @@ public:
     void Wait(double seconds);
     /// Throws when `condition` has not come true within 60 game seconds.
     void Until(const std::function<bool()>& condition);
+    /// Lets `seconds` pass, and throws as soon as `condition` comes true.
+    void Never(const std::function<bool()>& condition, double seconds);
 
     void Press(Vector2 position);
     void Move(Vector2 to, double seconds);

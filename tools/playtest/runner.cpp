@@ -43,7 +43,8 @@ std::map<std::string, Runner::Verb> Runner::MakeVerbs() {
     const auto place = [](C c, std::size_t index) { return Locate(c.Argument(index)); };
     return {
         {"wait", {1, 1, [this](C c) { player.Wait(c.Seconds(0)); }}},
-        {"until", {2, 2, [this](C c) { Until(c.Argument(0), c.Argument(1)); }}},
+        {"until", {2, 2, [this](C c) { player.Until(Condition(c.Argument(0), c.Argument(1))); }}},
+        {"never", {3, 3, [this](C c) { player.Never(Condition(c.Argument(0), c.Argument(1)), c.Seconds(2)); }}},
         {"tap", {1, 1, [=, this](C c) { player.Tap(place(c, 0)); }}},
         {"press", {1, 1, [=, this](C c) { player.Press(place(c, 0)); }}},
         {"move", {1, 2, [=, this](C c) { player.Move(place(c, 0), c.Seconds(1)); }}},
@@ -101,12 +102,12 @@ void Runner::Show(const Command& command) {
     player.Step();
 }
 
-void Runner::Until(const std::string& kind, const std::string& name) {
-    if (kind == "screen") return player.Until([&] { return ViewGame().screen == name; });
-    if (kind == "state") return player.Until([&] { return ViewGame().state == name; });
-    if (kind == "popup") return player.Until([&] { return std::ranges::count(ViewGame().popups, name) > 0; });
-    if (kind == "target") return player.Until([&] { return FindTarget(name).has_value(); });
-    if (kind == "event") return player.Until([&] { return ConsumeEvent(name); });
+std::function<bool()> Runner::Condition(const std::string& kind, const std::string& name) {
+    if (kind == "screen") return [=] { return ViewGame().screen == name; };
+    if (kind == "state") return [=] { return ViewGame().state == name; };
+    if (kind == "popup") return [=] { return std::ranges::count(ViewGame().popups, name) > 0; };
+    if (kind == "target") return [=] { return FindTarget(name).has_value(); };
+    if (kind == "event") return [=, this] { return ConsumeEvent(name); };
     throw ScriptError("expected state, screen, popup, event or target");
 }
 

@@ -24,7 +24,8 @@ private:
     std::map<std::string, Verb> MakeVerbs();
     void Execute(const Command& command);
     void Show(const Command& command);
-    void Until(const std::string& kind, const std::string& name);
+    /// What `until` waits for and `never` watches for.
+    std::function<bool()> Condition(const std::string& kind, const std::string& name);
     void Play(const Command& command);
     /// Plays the touches recorded for the segment in play: "solve" or "botch".
     void PlayRecorded(const std::string& kind);

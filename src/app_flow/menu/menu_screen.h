@@ -10,6 +10,9 @@
 
 namespace Kestro::Gui {
 
+/// The zero-based level index that the level cheat's field holds: nothing unless it is all decimal digits.
+std::optional<int> ParseCheatLevel(std::string_view text);
+
 /// The screen between levels: play, the settings, and the tabs of the collection, the builder and the roulette.
 class MenuScreen : public Modules::UiKit::UiScreen {
 public:

@@ -41,12 +41,18 @@ void MenuScreen::CheatCity() {
     Modules::UiKit::Builder::BuilderService::Service()->AddFreeUnlock();
 }
 
-void MenuScreen::CheatLevel() {
-    const std::string text = cheatLevelNumberField->GetText();
+std::optional<int> ParseCheatLevel(std::string_view text) {
     int levelIndex = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), levelIndex);
-    if (error != std::errc() || end != text.data() + text.size() || levelIndex < 0) return;
-    Flow::Hub()->LevelService()->UaJumpToLevel(levelIndex, false);
+    // The level service walks its groups for a level index, and would never reach a negative one.
+    if (error != std::errc() || end != text.data() + text.size() || levelIndex < 0) return std::nullopt;
+    return levelIndex;
+}
+
+void MenuScreen::CheatLevel() {
+    const std::optional<int> levelIndex = ParseCheatLevel(cheatLevelNumberField->GetText());
+    if (!levelIndex) return;
+    Flow::Hub()->LevelService()->UaJumpToLevel(*levelIndex, false);
     StartGameButton_OnClick();
 }
 
