@@ -92,6 +92,8 @@ TEST_F(RenderTest, AModelDrawnSmallIsBuiltWithFewerSides) {
     const Mesh& small = mesh->ForScreen(2);
     EXPECT_LT(small.TriangleCount(), mesh->TriangleCount() / 3);
     EXPECT_EQ(&mesh->ForScreen(1), &small);
+    const Mesh& coarsest = mesh->ForScreen(0.01f);
+    EXPECT_EQ(&mesh->ForScreen(0), &coarsest) << "scaled to nothing";
     EXPECT_EQ(small.Data().colors.at(0), mesh->Data().colors.at(0));
     const auto made = std::make_shared<Mesh>(mesh->Data());
     EXPECT_EQ(&made->ForScreen(2), made.get());

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "game_services/data/data_hub.h"
+#include "level_world/sand_liquid/funnel.h"
 #include "level_world/sand_liquid/level_sand_handler.h"
 #include "level_world/sand_liquid/liquid_container.h"
 #include "level_world/sand_liquid/sand_levels_data.h"
@@ -34,6 +35,9 @@ void LiquidCameraController::Initialize() {
         _levelSegment->Activated.Add(this, &LiquidCameraController::OnSegmentActivated);
     }
     _levelSegment->OnComplete.Add(this, &LiquidCameraController::OnSegmentCompleted);
+    for (const Ref<Funnel>& funnel : _levelSegment->GetComponentsInChildren<Funnel>(true)) {
+        funnel->OnFunnelFull.Add(this, &LiquidCameraController::OnFunnelFull);
+    }
 
     if (!HasRange()) return Follow(1);
     _liquidContainer->SetMuteSound(true);
@@ -58,11 +62,13 @@ void LiquidCameraController::OnSegmentActivated() {
     if (!HasRange()) return EndOpeningPan();
     if (_levelSandHandler) _levelSandHandler->SetCanDig(false);
     SetCameraHeight(cameraMin);
-    const float duration = std::abs(cameraMax - cameraMin) / _roomCameraSpeed;
     _openingPan = Tween::NewSequence(this);
-    _openingPan.AppendInterval(_roomCameraDelay)
-        .Append(Tween::Position(this, _cameraTransform, Coordinate::Y, cameraMax, duration).SetEase(Ease::InOutQuad))
-        .OnComplete([this] { EndOpeningPan(); });
+    _openingPan.AppendInterval(_roomCameraDelay).Append(PanTo(cameraMax)).OnComplete([this] { EndOpeningPan(); });
+}
+
+Tween LiquidCameraController::PanTo(float y) {
+    const float duration = std::abs(y - _cameraTransform->Position().y) / _roomCameraSpeed;
+    return Tween::Position(this, _cameraTransform, Coordinate::Y, y, duration).SetEase(Ease::InOutQuad);
 }
 
 void LiquidCameraController::EndOpeningPan() {
@@ -74,13 +80,21 @@ void LiquidCameraController::EndOpeningPan() {
     if (_startMovementCompleteAction) std::exchange(_startMovementCompleteAction, nullptr)();
 }
 
+// A full final funnel hands the liquid to the pipes, whose flow the drops no longer show: the camera goes down to the
+// room, where the liquid reaches its targets, instead of staying over the funnel.
+void LiquidCameraController::OnFunnelFull() {
+    if (!Funnel::isFinalFunnelActive() || hasLiquidReachedPipes || !HasRange()) return;
+    hasLiquidReachedPipes = true;
+    _descent = PanTo(cameraMin);
+}
+
 void LiquidCameraController::OnSegmentCompleted() {
     _levelSegment->OnComplete.Remove(this, &LiquidCameraController::OnSegmentCompleted);
     _cameraType = LiquidCameraType::None;
 }
 
 void LiquidCameraController::OnFrame() {
-    if (isInitialized && !_isInRoom) Follow(_followSpeed);
+    if (isInitialized && !_isInRoom && !hasLiquidReachedPipes) Follow(_followSpeed);
 }
 
 void LiquidCameraController::OnDestroyed() {
@@ -89,6 +103,7 @@ void LiquidCameraController::OnDestroyed() {
         _levelSegment->OnComplete.Remove(this, &LiquidCameraController::OnSegmentCompleted);
     }
     _openingPan.Kill();
+    _descent.Kill();
 }
 
 bool LiquidCameraController::HasRange() const {

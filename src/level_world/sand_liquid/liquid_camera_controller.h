@@ -45,6 +45,9 @@ private:
     void OnSegmentActivated();
     void OnSegmentCompleted();
     void EndOpeningPan();
+    void OnFunnelFull();
+    /// Moves the camera to the height `y` at the room pan's speed.
+    Tween PanTo(float y);
     bool HasRange() const;
     void SetCameraHeight(float y);
     std::optional<float> FollowedHeight();
@@ -68,8 +71,10 @@ private:
     Ref<Pipes::LevelSegment> _levelSegment;
     Ref<LiquidContainer> _liquidContainer;
     Sequence _openingPan;
+    Tween _descent;
     bool isInitialized = false;
     bool hasPanEnded = false;
+    bool hasLiquidReachedPipes = false;
 
     AUTHORED_FIELDS(LiquidCameraController, Behaviour, cameraMin, cameraMax);
 };

@@ -2,13 +2,18 @@
 #include "engine/physics/2d/physics_2d.h"
 #include "engine/render/camera.h"
 #include "engine/ui/input/input.h"
+#include "game_services/levels/level.h"
+#include "game_services/levels/level_service.h"
 #include "game_services/services_hub.h"
 #include "level_world/input_camera/input_service.h"
 #include "level_world/objects/level_mud_handler.h"
 #include "level_world/objects/level_object_destruction_handler.h"
 #include "platform/phone.h"
+#include "puzzle/hoses/corrugated_hose.h"
+#include "puzzle/hoses/hose_connector.h"
 #include "puzzle/hoses/hose_movement_handler.h"
 #include "puzzle/pipes/base_connector.h"
+#include "puzzle/segments/level_segment.h"
 #include "support/engine_test.h"
 
 namespace Drennick {
@@ -224,6 +229,37 @@ TEST_F(BreakablesTest, TheFingerWipesAwayTheMudUnderItOnceTheMudMayBreak) {
     EXPECT_FALSE(isBroken("Far"));
     press({0, 4, 0});
     EXPECT_FALSE(isBroken("Far")) << "nothing under the finger";
+}
+
+TEST_F(BreakablesTest, MudOnTheEndOfAHoseFullOfWaterHoldsItUntilWipedAndThenLetsItGo) {
+    const auto levels = Kestro::Services::ServicesHub::Instance()->LevelService();
+    levels->Initialize();
+    const auto level = SceneObject::Create("Level")->AddComponent<Kestro::Services::Level>();
+    level->Initialize(levels->CurrentReferenceLevel());
+    // Level 8's first room: the hose holds water from the start. Here its free end lies under mud too.
+    const auto segment = Instantiate(Assets().LoadTemplate<Pipes::LevelSegment>("Templates/Levels/Level08/Segment01"));
+    const auto hose = segment->GetTransform()->Find("Network/Hose")->GetComponent<Pipes::CorrugatedHose>();
+    const Ref<Pipes::HoseConnector> end = hose->FreeConnector();
+    segment->Initialize(level, "Segment01");
+    // The mud comes after the segment's own, which the gameplay settings of a test leave off.
+    const Ref<SceneObject> mud =
+        Spawn(R"({"include": "Templates/Puzzle/Breakables/Mud", "FingerObjectDestroyHandler": null})",
+              segment->GetTransform()->Find("Mud"));
+    mud->GetTransform()->SetPosition(end->GetTransform()->Position() + Vector3(0, 0, -1));
+    const LevelMudHandler mudHandler(segment->GetTransform(), true);
+    segment->Activate();
+    RunFor(1.5f);
+    const auto handler = hose->GetComponentInChildren<Pipes::HoseMovementHandler>();
+    ASSERT_EQ(hose->LiquidInPipe(), Pipes::LiquidType::Water);
+    ASSERT_TRUE(end->IsBlockedByObject());
+    EXPECT_TRUE(handler->IsMaskedForInteraction());
+
+    mud->GetComponent<LevelObjectDestructionHandler>()->DestroyObject();
+    RunFor(1);
+    EXPECT_FALSE(end->IsBlockedByObject());
+    EXPECT_FALSE(handler->IsMaskedForInteraction());
+    handler->OnFingerTouch(Vector2(end->GetTransform()->Position()));
+    EXPECT_TRUE(handler->IsDragging()) << "the wiped end comes up under the finger";
 }
 
 TEST_F(MudTest, MudTurnedOffIsGoneAtTheStart) {

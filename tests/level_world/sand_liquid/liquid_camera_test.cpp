@@ -12,7 +12,7 @@
 namespace Drennick {
 namespace {
 
-/// A sand segment with a pool of 110 drops, seen between the heights -20 and 10.
+/// A sand segment with a pool of 110 drops, seen between the heights -20 and 10, and a funnel off to the side.
 class LiquidCameraTest : public SandTest {
 protected:
     LiquidCameraTest() {
@@ -22,7 +22,8 @@ protected:
         const Ref<SceneObject> content = Spawn(R"({"children": {
             "Camera": {"LiquidCameraController": {"cameraMin": -20, "cameraMax": 10},
                        "children": {"Sand": {"include": "Templates/Puzzle/Sand/Sand", "position": [100, 0, 0]}}},
-            "Pool": {"include": "Templates/Puzzle/Sand/Pool", "position": [0, 30, 0]}}})",
+            "Pool": {"include": "Templates/Puzzle/Sand/Pool", "position": [0, 30, 0]},
+            "Funnel": {"include": "Templates/Puzzle/Sand/Funnel", "position": [60, -30, 0]}}})",
                                                root->GetTransform());
         controller = content->GetComponentInChildren<LiquidCameraController>();
         sand = content->GetComponentInChildren<LevelSandHandler>();
@@ -39,6 +40,16 @@ protected:
             body->SetGravityScale(0);
             body->SetVelocity({});
             drops[i]->SetPosition({float(i) * 0.5f - 27, int(i) < low ? lowY : highY, 0});
+        }
+    }
+
+    /// Holds the first `count` drops still in the funnel's mouth.
+    void PourIntoFunnel(int count) {
+        for (int i = 0; i < count; ++i) {
+            const auto body = drops[std::size_t(i)]->GetComponent<Rigidbody2D>();
+            body->SetGravityScale(0);
+            body->SetVelocity({});
+            drops[std::size_t(i)]->SetPosition({59 + float(i % 5) * 0.5f, -28.5f + float(i / 5) * 0.3f, 0});
         }
     }
 
@@ -108,6 +119,23 @@ TEST_F(LiquidCameraTest, ItFollowsTheLowestLiveDropsWithinItsBoundsUntilTheSegme
     PlaceDrops(110, 0, 0);
     RunFor(1);
     EXPECT_NEAR(CameraY(), 10, 0.01f);
+}
+
+TEST_F(LiquidCameraTest, AFullFinalFunnelTakesTheCameraDownToTheRoomWhereTheLiquidArrives) {
+    ActivateAndPan();
+    PlaceDrops(0, 30, 30);
+    RunFor(0.5f);
+    ASSERT_NEAR(CameraY(), 10, 0.01f);
+
+    PourIntoFunnel(30);  // The rest stay over the pool, where following would keep the camera.
+    RunFor(0.5f);
+    EXPECT_GT(CameraY(), -20);
+    EXPECT_LT(CameraY(), 10) << "it pans down at the room pan's speed";
+    RunFor(0.6f);
+    EXPECT_FLOAT_EQ(CameraY(), -20);
+    segment->Complete(true, Pipes::LiquidType::Water);
+    RunFor(1);
+    EXPECT_FLOAT_EQ(CameraY(), -20);
 }
 
 TEST_F(LiquidCameraTest, ForgottenDropsAreDroppedFromTheFollowedList) {
