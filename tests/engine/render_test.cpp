@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <limits>
 
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -92,8 +93,11 @@ TEST_F(RenderTest, AModelDrawnSmallIsBuiltWithFewerSides) {
     const Mesh& small = mesh->ForScreen(2);
     EXPECT_LT(small.TriangleCount(), mesh->TriangleCount() / 3);
     EXPECT_EQ(&mesh->ForScreen(1), &small);
-    const Mesh& coarsest = mesh->ForScreen(0.01f);
-    EXPECT_EQ(&mesh->ForScreen(0), &coarsest) << "scaled to nothing";
+    // A piece that has scaled away to nothing still draws, with the fewest sides.
+    const Mesh& coarsest = mesh->ForScreen(0);
+    EXPECT_LE(coarsest.TriangleCount(), small.TriangleCount());
+    EXPECT_EQ(&mesh->ForScreen(-1), &coarsest);
+    EXPECT_EQ(&mesh->ForScreen(std::numeric_limits<float>::quiet_NaN()), &coarsest);
     EXPECT_EQ(small.Data().colors.at(0), mesh->Data().colors.at(0));
     const auto made = std::make_shared<Mesh>(mesh->Data());
     EXPECT_EQ(&made->ForScreen(2), made.get());

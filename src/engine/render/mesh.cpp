@@ -125,11 +125,11 @@ void Mesh::ReadData(const DataValue& source, Reader& reader) {
 
 const Mesh& Mesh::ForScreen(float pixelsPerUnit) const {
     if (!recipe || pixelsPerUnit >= FullDetailPixelsPerUnit / 2) return *this;
-    // Sides grow with the root of the radius, so halving the detail halves the size at which the outline holds.
-    // A model shrunk to nothing, as a piece scaled away, takes the coarsest.
-    const float halvings =
-        pixelsPerUnit > 0 ? std::log2(FullDetailPixelsPerUnit / pixelsPerUnit) : std::numeric_limits<float>::infinity();
-    const int level = static_cast<int>(std::min(halvings, static_cast<float>(coarser.size())));
+    // Sides grow with the root of the radius, so halving the detail halves the size at which the outline holds. A
+    // mesh shrunk to nothing, such as a shard that has scaled away, takes the coarsest.
+    const int coarsest = static_cast<int>(coarser.size());
+    const float halvings = std::log2(FullDetailPixelsPerUnit / pixelsPerUnit);
+    const int level = halvings < static_cast<float>(coarsest) ? static_cast<int>(halvings) : coarsest;
     std::unique_ptr<Mesh>& mesh = coarser.at(level - 1);
     if (!mesh) {
         ReadingContent(AssetPath().empty() ? "an inline model" : AssetPath() + ".json", Reader(), [&] {

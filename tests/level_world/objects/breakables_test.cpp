@@ -78,6 +78,26 @@ TEST_F(BreakablesTest, TheKitsHoseEndDraggedThroughABottleShattersIt) {
     EXPECT_TRUE(IsShattered(bottle));
 }
 
+TEST_F(BreakablesTest, TheRoomlessLevelsHoseSweptFromTheCoinsToTheDrumShattersTheBottleOnTheWay) {
+    const Ref<SceneObject> segment = Spawn(R"({"include": "Templates/Levels/Roomless01/Segment02"})");
+    const Ref<Transform> root = segment->GetTransform();
+    const auto bottle = root->Find("Bottle")->GetComponent<LevelObjectDestructionHandler>();
+    const auto end = root->Find("Network/Hose")->GetComponentInChildren<Pipes::HoseMovementHandler>();
+    RunFor(0.5f);
+    ASSERT_FALSE(IsShattered(bottle));
+    end->OnFingerTouch(Vector2(end->GetTransform()->Position()));
+    // The way the player sweeps it: through both coins, then down the drum's inlet pipe to its mouth.
+    for (const char* stop : {"Coins/CoinA", "Coins/CoinB", "Bottle", "Network/DrumInlet/In/Connector"}) {
+        const Vector2 from = Vector2(end->GetTransform()->Position());
+        const Vector2 to = Vector2(root->Find(stop)->Position());
+        for (int step = 1; step <= 10; ++step) {
+            end->OnFingerDrag(glm::mix(from, to, step / 10.0f));
+            RunFor(0.03f);
+        }
+    }
+    EXPECT_TRUE(IsShattered(bottle));
+}
+
 TEST_F(BreakablesTest, ABrokenBottleIgnoresHitsUntilItsResetAndThenBreaksAgain) {
     const auto bottle = SpawnBreakable("Templates/Puzzle/Breakables/Bottle");
     const Ref<Transform> base = bottle->GetTransform()->Find("Shards/Base");
