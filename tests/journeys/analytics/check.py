@@ -325,20 +325,24 @@ def launch_game(playtest, script, profile):
     return Launch(script.stem, journal, json.loads(prefs.read_text()))
 
 
-# How each launch of the folder ends, and so what it leaves open for the next launch to report as quit.
-KILLED, QUIT_IN_STAGE, QUIT_BETWEEN_STAGES, QUIT_ON_MENU = "killed", "quit in a stage", "quit between stages", "quit"
-LAUNCHES = {"1_first": KILLED, "2_after_kill": QUIT_IN_STAGE, "3_after_quit": QUIT_ON_MENU,
-            "4_between_stages": QUIT_BETWEEN_STAGES, "5_after_between": QUIT_ON_MENU}
+# How each launch of the folder ends, and so what it leaves open for the next launch to report as quit: a plain
+# quit ends outside any level.
+KILLED, QUIT_IN_STAGE, QUIT_BETWEEN_STAGES, QUIT = "killed", "quit in a stage", "quit between stages", "quit"
+LAUNCHES = {"1_first": KILLED, "2_after_kill": QUIT_IN_STAGE, "3_after_quit": QUIT,
+            "4_between_stages": QUIT_BETWEEN_STAGES, "5_after_between": QUIT}
 
 
 # What the whole journey reaches: every event, and the variants of those that report different outcomes.
 REACHED = [
     ("technical", {"step_name": "01_start_game"}), ("technical", {"step_name": "02_main_screen"}),
-    ("tech_data", {}), ("settings", {"action": "music_off"}), ("settings", {"action": "rate_us"}),
+    ("tech_data", {}), ("settings", {"action": "music_off"}), ("settings", {"action": "music_on"}),
+    ("settings", {"action": "vibration_off"}), ("settings", {"action": "sound_off"}),
+    ("settings", {"action": "show_privacy"}), ("settings", {"action": "rate_us"}),
     ("pop_up", {"pop_up_id": "Settings", "result": "show"}), ("pop_up", {"pop_up_id": "Settings", "result": "close"}),
     ("pop_up", {"pop_up_id": "RateUs", "result": "show"}), ("pop_up", {"pop_up_id": "RateUs", "result": "rate"}),
     ("pop_up", {"pop_up_id": "Unlock", "result": "get"}), ("pop_up", {"pop_up_id": "NoInternet", "result": "show"}),
     ("rate_us", {"rate_result": 4}), ("open_lootbox", {"lootbox_id": "free"}),
+    ("open_lootbox", {"lootbox_id": "reward"}),
     ("open_window", {"window_id": "SingleChest"}), ("open_window", {"window_id": "Builder"}),
     ("open_window", {"window_id": "Roulette"}), ("open_window", {"window_id": "ThreeItemShop"}),
     ("open_window", {"window_id": "skins/skins"}), ("open_window", {"window_id": "skins/pets"}),
