@@ -202,13 +202,19 @@ class Checker:
                         f"frame {outcome['frame']}: the outcome of another ad than the one started")
 
     def check_revenue(self, launch):
-        """Each paid ad reaches the analytics service as a purchase and as an impression, in that order."""
+        """Each paid ad reaches the analytics service as a purchase and as an impression, and each full-screen ad
+        that starts is paid once."""
         for entry in launch.calls("analytics", "event"):
             expected = {"purchase": REVENUE, "ad_impression": IMPRESSION}.get(entry["name"])
             if expected:
                 self.seen.setdefault(entry["name"], []).append(entry["params"])
                 wrong = wrong_params(entry["params"], expected)
                 self.expect(launch, wrong is None, f"frame {entry['frame']}: \"{entry['name']}\" has {wrong}")
+        shown = [event["params"]["placement"] for event in launch.events
+                 if event["name"] == "video_ads_started" and event["params"]["ad_type"] != "banner"]
+        paid = [entry["params"]["placement"] for entry in launch.calls("analytics", "event", "purchase")
+                if entry["params"]["adFormat"] != "BANNER"]
+        self.expect(launch, paid == shown, f"full-screen ads paid at {paid}, though shown at {shown}")
         for entry in launch.calls("social", "event", "ad_revenue_max"):
             self.seen.setdefault("social ad_revenue_max", []).append(entry["params"])
             wrong = wrong_params(entry["params"], SOCIAL_REVENUE)
