@@ -217,6 +217,20 @@ TEST_F(LevelSegmentTest, TheCameraZoomsOnARoomOnceAcrossAllPlays) {
     EXPECT_FALSE(segment->ZoomTargetPosition(again));
 }
 
+// The authored sizes frame a 9:16 screen; a narrower one keeps that width and sees more height, a wider one more width.
+TEST_F(LevelSegmentTest, TheCameraKeepsTheSegmentsWidthOnANarrowerScreen) {
+    SpawnSegment(R"("A/Out/Connector": ["Water"])");
+    const struct {
+        int width, height;
+        float play, preview;
+    } screens[] = {{1080, 1920, 20, 25}, {540, 1200, 25, 31.25f}, {768, 1024, 20, 25}, {400, 1000, 28.125f, 35.15625f}};
+    for (const auto& screen : screens) {
+        Screen::SetSize(screen.width, screen.height);
+        EXPECT_FLOAT_EQ(segment->PlayOrthoSize(), screen.play) << screen.width << "x" << screen.height;
+        EXPECT_FLOAT_EQ(segment->PreviewOrthoSize(), screen.preview) << screen.width << "x" << screen.height;
+    }
+}
+
 TEST_F(LevelSegmentTest, LevelOnesSegmentsStartWithWaterInTheTapAndTheirTargetsDry) {
     for (const std::string name : {"Segment01", "Segment02"}) {
         segment = Instantiate(Assets().LoadTemplate<LevelSegment>("Templates/Levels/Level01/" + name));

@@ -45,7 +45,7 @@ void ViewLevel(GameView& view) {
     view.isSegmentActive = level->ActiveSegment()->IsSegmentActive();
     const Ref<Camera> camera = Camera::Main();
     view.isSegmentFramed =
-        camera && std::abs(camera->OrthographicSize() - level->ActiveSegment()->CameraOrthosize()) < 1e-3f;
+        camera && std::abs(camera->OrthographicSize() - level->ActiveSegment()->PlayOrthoSize()) < 1e-3f;
 }
 
 template <class Piece>

@@ -95,7 +95,7 @@ void SegmentResultScreen::FrameScene(const Segment& segment) {
 float SegmentResultScreen::AspectCorrection() const {
     const Ref<CanvasScaler> scaler = GetComponentInParent<CanvasScaler>();
     const Vector2 reference = scaler ? scaler->ReferenceResolution() : CanvasScaler::standardResolution;
-    return std::max(reference.x / reference.y / Screen::Aspect(), 1.0f);
+    return CanvasScaler::WidthFit(reference);
 }
 
 void SegmentResultScreen::HookButtons() {

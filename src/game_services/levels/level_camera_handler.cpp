@@ -26,7 +26,7 @@ LevelCameraHandler::LevelCameraHandler(Ref<Drennick::Pipes::LevelSegmentBase> le
       liquidCamera(segment->GetComponentInChildren<Drennick::LiquidCameraController>()) {}
 
 void LevelCameraHandler::ShowLevelPreview() {
-    Tweener()->SetOrthoSize(segment->CameraOrthosize() + segment->MenuCameraOrthosizeOffset());
+    Tweener()->SetOrthoSize(segment->PreviewOrthoSize());
     if (liquidCamera) liquidCamera->ShowStartingPoint();
 }
 
@@ -36,7 +36,7 @@ void LevelCameraHandler::ActivateLevelCamera(Callback<> onCompleteCallback, bool
 }
 
 void LevelCameraHandler::ArriveFromLobby(const Callback<>& onCompleteCallback) {
-    Tweener()->SetOrthoSize(segment->CameraOrthosize());
+    Tweener()->SetOrthoSize(segment->PlayOrthoSize());
 
     const auto liquidSegment = segment.As<Drennick::Pipes::LevelSegment>();
     std::optional<float> orthoSize;
@@ -50,7 +50,7 @@ void LevelCameraHandler::ArriveFromLobby(const Callback<>& onCompleteCallback) {
 
 void LevelCameraHandler::ZoomInFromPreview(const Callback<>& onCompleteCallback, bool wasPopupShown) {
     activeTween = Tween::NewSequence(this)
-                      .Append(Tweener()->TweenOrthoSize(segment->CameraOrthosize(), zoomInDuration))
+                      .Append(Tweener()->TweenOrthoSize(segment->PlayOrthoSize(), zoomInDuration))
                       .OnComplete([this, onCompleteCallback, wasPopupShown] {
                           if (!liquidCamera) return onCompleteCallback();
                           liquidCamera->SetCameraStartMovementSettings(wasPopupShown, onCompleteCallback);

@@ -1,5 +1,6 @@
 #include "puzzle/segments/level_segment_base.h"
 
+#include "engine/ui/canvas/canvas.h"
 #include "game_services/themes/theme_influenced_object.h"
 #include "level_world/characters/states/segment_characters_state.h"
 #include "puzzle/segments/controllers/base_level_controller.h"
@@ -27,6 +28,14 @@ void LevelSegmentBase::Complete(bool isSuccessfullyCompleted, LiquidType) {
 void LevelSegmentBase::UpdateTutorials() {
     for (const auto& valve : GetComponentsInChildren<ValveHandler>()) valve->TryShowTutorial();
     for (const auto& pin : GetComponentsInChildren<PinStickHandler>()) pin->TryShowTutorial();
+}
+
+float LevelSegmentBase::PlayOrthoSize() const {
+    return cameraOrthosize * CanvasScaler::WidthFit();
+}
+
+float LevelSegmentBase::PreviewOrthoSize() const {
+    return (cameraOrthosize + menuCameraOrthosizeOffset) * CanvasScaler::WidthFit();
 }
 
 void LevelSegmentBase::ResetSegment() {

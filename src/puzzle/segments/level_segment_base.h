@@ -47,6 +47,10 @@ public:
     bool IsRoomless() const { return isRoomless; }
     float CameraOrthosize() const { return cameraOrthosize; }
     float MenuCameraOrthosizeOffset() const { return menuCameraOrthosizeOffset; }
+    /// The game camera's size in play and behind the menu. The authored sizes frame a screen of the interface's
+    /// shape; a narrower screen sees more height instead of losing the sides.
+    float PlayOrthoSize() const;
+    float PreviewOrthoSize() const;
     const Ref<Transform>& TutorialTextRoot() const { return tutorialTextRoot; }
     const CharacterPlace& PlumberCharacterPlace() const { return plumberSpawnPoint; }
     const CharacterPlace& GirlCharacterPlace() const { return girlSpawnPoint; }

@@ -82,7 +82,7 @@ void LevelSegment::IntroducePet() {
     sequence.InsertCallback(0.7f, [this, pet] { pet->BringCoins(*GetLevel()->CollectiblesHandler(), true); });
     sequence.AppendInterval(1);
     sequence.Append(Tween::Position(this, camera, home, 0.7f).SetEase(Ease::OutSine));
-    for (const auto& each : cameras) sequence.Join(TweenSize(this, each, cameraOrthosize, 0.7f));
+    for (const auto& each : cameras) sequence.Join(TweenSize(this, each, PlayOrthoSize(), 0.7f));
 }
 
 }  // namespace Drennick::Pipes

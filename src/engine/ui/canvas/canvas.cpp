@@ -41,6 +41,10 @@ float Canvas::ScaleFactor() const {
     return std::min(ratio.x, ratio.y);
 }
 
+float CanvasScaler::WidthFit(Vector2 resolution) {
+    return std::max(resolution.x / resolution.y / Screen::Aspect(), 1.0f);
+}
+
 Vector2 Canvas::WorldToScreen(Vector3 point) const {
     return WorldCamera()->WorldToScreenPoint(point);
 }

@@ -56,6 +56,10 @@ class CanvasScaler : public Component {
 public:
     static constexpr Vector2 standardResolution{1080, 1920};
 
+    /// How much a world camera's size made for a screen of `resolution`'s shape grows so that as much width shows on
+    /// the screen: 1 on a screen as wide or wider.
+    static float WidthFit(Vector2 resolution = standardResolution);
+
     Vector2 ReferenceResolution() const { return referenceResolution; }
     void SetReferenceResolution(Vector2 value) { referenceResolution = value; }
 
