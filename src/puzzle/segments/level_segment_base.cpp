@@ -21,12 +21,19 @@ void LevelSegmentBase::Activate() {
 
 void LevelSegmentBase::Complete(bool isSuccessfullyCompleted, LiquidType) {
     wasSegmentCompletedSuccessfully = isSuccessfullyCompleted;
+    HideTutorials();
     OnComplete.Raise();
 }
 
 void LevelSegmentBase::UpdateTutorials() {
     for (const auto& valve : GetComponentsInChildren<ValveHandler>()) valve->TryShowTutorial();
     for (const auto& pin : GetComponentsInChildren<PinStickHandler>()) pin->TryShowTutorial();
+}
+
+/// The hints belong to play: the result screen that follows must not carry them.
+void LevelSegmentBase::HideTutorials() {
+    for (const auto& valve : GetComponentsInChildren<ValveHandler>()) valve->HideTutorial();
+    for (const auto& pin : GetComponentsInChildren<PinStickHandler>()) pin->HideTutorial();
 }
 
 void LevelSegmentBase::ResetSegment() {
