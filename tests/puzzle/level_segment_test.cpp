@@ -189,6 +189,34 @@ TEST_F(LevelSegmentTest, TheStagingsDelayedCallsEndWithTheSegment) {
     }
 }
 
+TEST_F(LevelSegmentTest, TheValveAndPinHintsLeaveWithTheEndedSegmentStillUnlearnt) {
+    const std::string hinted = PipeJson("B", 10) + R"(,
+        "Valve": {"ValveHandler": {"pipesRoot": "Valve/Root", "tapHand": "Valve/Hand"},
+                  "children": {"Root": {}, "Hand": {"active": false}}},
+        "Pin": {"position": [6, 3, 0], "PinStickHandler": {"pinStickModel": "Pin/Model", "tapHand": "Pin/Hand"},
+                "children": {"Model": {}, "Hand": {"active": false}}})";
+    for (const LiquidType arrives : {LiquidType::Acid, LiquidType::Water}) {
+        SpawnSegment(R"("A/Out/Connector": ["Water"])", false, "", hinted);
+        RunFrames(1);
+        segment->LevelSegmentBase::UpdateTutorials();  // the valve's and the pin's, without the screen's wait
+        RunFor(0.3f);
+        const auto hand = [this](const char* path) { return segment->GetTransform()->Find(path)->GetObject(); };
+        ASSERT_TRUE(hand("Valve/Hand")->ActiveSelf());
+        ASSERT_TRUE(hand("Pin/Hand")->ActiveSelf());
+
+        Reach("A/Out/Connector", arrives);
+        RunFor(0.3f);
+        EXPECT_FALSE(hand("Valve/Hand")->ActiveSelf()) << EnumName(arrives);
+        EXPECT_FALSE(hand("Pin/Hand")->ActiveSelf()) << EnumName(arrives);
+        const auto playerData = Kestro::Services::ServicesHub::Instance()->PlayerDataService();
+        EXPECT_FALSE(playerData->WasValveTutorialCompleted()) << "an ended segment teaches nothing";
+        EXPECT_FALSE(playerData->WasPinTutorialCompleted());
+        segment->DisposeSegment();
+        Destroy(segment->GetObject());
+        RunFrames(1);
+    }
+}
+
 TEST_F(LevelSegmentTest, ActivatingTwiceRaisesActivatedOnce) {
     SpawnSegment(R"("A/Out/Connector": ["Water"])");
     int activations = 0;

@@ -58,6 +58,7 @@ private:
     void IntroducePet();
 
     // See level_segment_tutorials.cpp.
+    void HideTutorials() override;
     Task RunTutorials();
     void StartDragTutorial();
     void StopDragTutorial();

@@ -22,6 +22,7 @@ void LevelSegmentBase::Activate() {
 
 void LevelSegmentBase::Complete(bool isSuccessfullyCompleted, LiquidType) {
     wasSegmentCompletedSuccessfully = isSuccessfullyCompleted;
+    HideTutorials();
     OnComplete.Raise();
 }
 
@@ -36,6 +37,12 @@ float LevelSegmentBase::PlayOrthoSize() const {
 
 float LevelSegmentBase::PreviewOrthoSize() const {
     return (cameraOrthosize + menuCameraOrthosizeOffset) * CanvasScaler::WidthFit();
+}
+
+/// The hints belong to play: the result screen that follows must not carry them.
+void LevelSegmentBase::HideTutorials() {
+    for (const auto& valve : GetComponentsInChildren<ValveHandler>()) valve->HideTutorial();
+    for (const auto& pin : GetComponentsInChildren<PinStickHandler>()) pin->HideTutorial();
 }
 
 void LevelSegmentBase::ResetSegment() {

@@ -61,6 +61,9 @@ public:
     Ref<BaseLevelController> LevelResultsController() const;
 
 protected:
+    /// Takes every running tutorial away, learnt or not.
+    virtual void HideTutorials();
+
     Ref<BaseConnector> firstConnector;  ///< Where the liquid enters the network.
     bool isThreeCharactersSegment = false;
     bool isRoomless = false;

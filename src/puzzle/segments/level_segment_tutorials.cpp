@@ -61,6 +61,11 @@ void LevelSegment::StopDragTutorial() {
     Destroy(tutorial);
 }
 
+void LevelSegment::HideTutorials() {
+    LevelSegmentBase::HideTutorials();
+    StopDragTutorial();
+}
+
 void LevelSegment::WatchSand() {
     if (PlayerData()->WasSandTutorialCompleted()) return;
     _sandHandlers = GetComponentsInChildren<LevelSandHandler>(true);

@@ -88,7 +88,7 @@ bool PinStickHandler::CanReleasePin(Vector3& hitPoint) {
 
 void PinStickHandler::OnFingerTouch() {
     if (isReleased || (sequence.IsActive() && sequence.IsPlaying())) return;
-    hint.Dismiss(this);
+    HideTutorial();
     PlayerData()->SetWasPinTutorialCompleted(true);
     Vector3 hitPoint;
     if (CanReleasePin(hitPoint)) return Release();
@@ -190,4 +190,8 @@ void PinStickHandler::PlayStuckEffect(Vector3 hitPoint) {
 void PinStickHandler::TryShowTutorial() {
     if (PlayerData()->WasPinTutorialCompleted()) return;
     hint.Show(this, tapHand, hintKey, duration, bounceSize);
+}
+
+void PinStickHandler::HideTutorial() {
+    hint.Dismiss(this);
 }

@@ -16,6 +16,8 @@ public:
     /// When not, `hitPoint` is where it meets the pin in its way.
     bool CanReleasePin(Vector3& hitPoint);
     void TryShowTutorial();
+    /// Takes the hint away without counting it as learnt, as when the segment has ended.
+    void HideTutorial();
     bool IsReleased() const { return isReleased; }
 
 private:

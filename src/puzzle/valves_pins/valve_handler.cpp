@@ -94,8 +94,7 @@ void ValveHandler::OnFingerTouch() {
     if (!pipesRoot || !TakePipeUnder()) return;
     CheerCharacters(this);
     CountTowardsVoiceLine();
-    if (blinkTweener) blinkTweener->StopBlinkEffect();
-    hint.Dismiss(this);
+    HideTutorial();
     PlayerData()->SetWasValveTutorialCompleted(true);
     if (Tween::IsTweening(pipesRoot)) return;
     FreeHoseConnections();
@@ -160,6 +159,11 @@ void ValveHandler::ClearConnectors() {
         connector->SetLiquid(LiquidType::None);
         connector->SetIsPouring(false);
     }
+}
+
+void ValveHandler::HideTutorial() {
+    if (blinkTweener) blinkTweener->StopBlinkEffect();
+    hint.Dismiss(this);
 }
 
 void ValveHandler::Reset() {

@@ -18,6 +18,8 @@ public:
     /// Turns only for a swipe in the valve's own sense.
     void OnDragTouch(Vector3 crossProduct);
     void TryShowTutorial();
+    /// Takes the hint away without counting it as learnt, as when the segment has ended.
+    void HideTutorial();
     /// Turns back to where it began.
     void Reset();
     Ref<Drennick::Pipes::Pipe> GetPipeUnder();
