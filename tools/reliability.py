@@ -138,12 +138,12 @@ class Lab:
             self.seasoned = folder
         return self.seasoned
 
-    def in_parallel(self, work, items):
+    def in_parallel(self, work, items, label=str):
         failures = []
         with concurrent.futures.ThreadPoolExecutor(self.options.jobs) as pool:
             for item, error in zip(items, pool.map(lambda item: catch(work, item), items)):
                 if error:
-                    failures.append(f"[{item}] {error}")
+                    failures.append(f"[{label(item)}] {error}")
         return failures
 
 
@@ -270,7 +270,7 @@ def check_prefs(lab):
         if unexpected:
             raise Failure(run.explain(f"prefs {name}: logged {unexpected[0]}"))
 
-    return lab.in_parallel(one, cases), f"{len(cases)} damaged stores"
+    return lab.in_parallel(one, cases, label=lambda case: case[0]), f"{len(cases)} damaged stores"
 
 
 def with_unknown_field(text):
