@@ -25,6 +25,7 @@ CLOCK = "2026-03-10T12:00:00"
 # sprites are read when first drawn, so their launches take a screenshot.
 CONTENT_FILES = [
     ("Scenes/Boot.json", True),
+    ("UserConsentSettings.json", True),
     ("Data/Levels/Data_Levels.json", True),
     ("Templates/Levels/Level01/Segment01.json", True),
     ("Models/Rooms/Bathroom/Bathtub.json", True),
@@ -90,6 +91,7 @@ class Lab:
         self.options = options
         self.timeout = options.timeout
         self.advanced = None
+        self.seasoned = None
 
     def profile(self, name, like=None):
         folder = self.scratch / name
@@ -126,12 +128,22 @@ class Lab:
             self.advanced = folder
         return self.advanced
 
-    def in_parallel(self, work, items):
+    def seasoned_profile(self):
+        """A profile that has been twice through the levels, so that it holds every key that the game stores."""
+        if self.options.quick:
+            return self.advanced_profile()
+        if self.seasoned is None:
+            folder = self.profile("seasoned")
+            self.launch("play 48\n", folder).expect_clean("making the seasoned profile")
+            self.seasoned = folder
+        return self.seasoned
+
+    def in_parallel(self, work, items, label=str):
         failures = []
         with concurrent.futures.ThreadPoolExecutor(self.options.jobs) as pool:
             for item, error in zip(items, pool.map(lambda item: catch(work, item), items)):
                 if error:
-                    failures.append(f"[{item}] {error}")
+                    failures.append(f"[{label(item)}] {error}")
         return failures
 
 
@@ -213,15 +225,21 @@ def check_kills(lab):
 
 
 def wrong_values(value):
-    """A wrong kind, junk text, a negative and a huge number, for a stored value."""
-    wrong_kind = 7 if isinstance(value, str) else "seven"
-    huge = 1e300 if isinstance(value, float) else 9223372036854775807
-    return [("wrong kind", wrong_kind), ("junk", "\u0000}{\"\\\u2603" * 40), ("negative", -1), ("huge", huge)]
+    """A wrong kind, junk text, a negative and a huge number, for a stored value. The numbers keep the value's kind,
+    and stay within what the store holds, so that the game itself has to make sense of them: a text stands for a
+    number that the game writes as text, and an int beyond 32 bits would only make the whole file damaged."""
+    junk = "\u0000}{\"\\\u2603" * 40
+    if isinstance(value, str):
+        return [("wrong kind", 7), ("junk", junk), ("negative", "-1"), ("huge", "99999999999999999999")]
+    if isinstance(value, float):
+        return [("wrong kind", "seven"), ("junk", junk), ("negative", -1.0), ("huge", 1e300)]
+    return [("wrong kind", "seven"), ("junk", junk), ("negative", -1), ("huge", 2147483647)]
 
 
 def check_prefs(lab):
     """Damages the store key by key and as a whole; the game must start and win a level each time."""
-    good = read_prefs(lab.advanced_profile())
+    base = lab.seasoned_profile()
+    good = read_prefs(base)
     cases = []
     if lab.options.quick:
         for index, (name, _) in enumerate(wrong_values(0)):
@@ -233,7 +251,7 @@ def check_prefs(lab):
 
     def one(case):
         name, prefs = case
-        profile = lab.profile("prefs-" + "".join(c if c.isalnum() else "_" for c in name), like=lab.advanced_profile())
+        profile = lab.profile("prefs-" + "".join(c if c.isalnum() else "_" for c in name), like=base)
         store = profile / "prefs.json"
         if prefs is None:
             store.unlink()
@@ -252,7 +270,7 @@ def check_prefs(lab):
         if unexpected:
             raise Failure(run.explain(f"prefs {name}: logged {unexpected[0]}"))
 
-    return lab.in_parallel(one, cases), f"{len(cases)} damaged stores"
+    return lab.in_parallel(one, cases, label=lambda case: case[0]), f"{len(cases)} damaged stores"
 
 
 def with_unknown_field(text):

@@ -10,6 +10,7 @@
 #include "rewards/pool/custom_content_database.h"
 #include "rewards/pool/custom_rewards_pool.h"
 #include "support/engine_test.h"
+#include "ui/widgets/ads/rewarded_video_buttons.h"
 
 namespace Kestro::Gui {
 namespace {
@@ -128,6 +129,16 @@ TEST_F(CollectionTest, UnlockingForCoinsMarksTheNextClosedItemChargesItsPriceAnd
     TapUnlock();
     EXPECT_FALSE(pool->IsReceived("plumber_ninja"));
     EXPECT_EQ(Coins(), 10);
+}
+
+TEST_F(CollectionTest, AVideoThatPaysOutAfterTheScreenHidStillPaysAndBreaksNothing) {
+    SetCoins(0);
+    Open();
+    const auto video = screen->GetComponentInChildren<Modules::UiKit::RewardedVideoAdvertisingButton>(true);
+    Close();
+    video->OnRewardedVideoShown.Raise(General::AdActionResultType::Success);
+    RunFrames();
+    EXPECT_GT(Coins(), 0);
 }
 
 TEST_F(CollectionTest, TheUnlockIsOpenAtExactlyThePrice) {

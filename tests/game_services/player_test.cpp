@@ -62,6 +62,20 @@ TEST_F(PlayerTest, MoneyIsAnnouncedAfterItIsStoredAndOverspendingChangesNothing)
     EXPECT_EQ(currency->GetKeys(), 0);
 }
 
+TEST_F(PlayerTest, AFortuneInStoredKeysReadsAsTheMostThatPlayCanHold) {
+    const Ref<ICurrencyService> currency = Hub().CurrencyService();
+    CustomPlayerPrefs::SetInt("keys_amount", std::numeric_limits<int>::max());
+    EXPECT_EQ(currency->GetKeys(), CurrencyServiceImpl::MostKeys);
+    currency->EarnKeys(-1);
+    EXPECT_EQ(CustomPlayerPrefs::GetInt("keys_amount"), CurrencyServiceImpl::MostKeys - 1);
+    currency->EarnKeys(5);
+    EXPECT_EQ(currency->GetKeys(), CurrencyServiceImpl::MostKeys);
+    // Money has no such bound: only a fortune beyond the int saturates.
+    CustomPlayerPrefs::SetInt("money_amount", std::numeric_limits<int>::max() - 1);
+    currency->EarnMoney(5, "test", "test");
+    EXPECT_EQ(currency->GetMoney(), std::numeric_limits<int>::max());
+}
+
 TEST_F(PlayerTest, AMalformedItemOfTheStoredInventoryIsSkippedAndTheRestLoads) {
     CustomPlayerPrefs::SetString("inventory_items", R"(["1_1_1","x_2_1","2_4","3_2_0",7,"2_two_1","2_4_0"])");
     const Ref<IInventoryService> inventory = Hub().InventoryService();

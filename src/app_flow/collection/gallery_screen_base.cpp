@@ -340,6 +340,8 @@ void GalleryScreenBase::OnRewardedVideoButtonShow(AdActionResultType result) {
 }
 
 void GalleryScreenBase::CheckButtons() {
+    // A video watched from the screen can pay out after it has hidden, and a hidden screen shows no tab.
+    if (currentTabIndex < 0) return;
     const bool isAvailable = HasClosedItem() && CanBuyRandomReward();
     randomRewardButton->SetInteractable(isAvailable);
     randomRewardButtonInactiveIndicator->SetActive(!isAvailable);

@@ -17,7 +17,8 @@ void CurrencyData::Spend(IPrefsService& prefs, int amount) const {
 
 void CurrencyData::Set(IPrefsService& prefs, std::int64_t balance) const {
     // Saturates, so that a fortune never wraps round into a debt.
-    prefs.SetInt(prefsKey, cipher->Encrypt(Mathf::TruncateToInt(static_cast<double>(balance))));
+    prefs.SetInt(prefsKey,
+                 cipher->Encrypt(Mathf::TruncateToInt(static_cast<double>(std::min<std::int64_t>(balance, most)))));
 }
 
 }  // namespace Kestro::Services

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <limits>
+
 #include "game_services/player/prefs_service.h"
 
 namespace Kestro::Services {
@@ -33,7 +36,14 @@ public:
           defaultValueEncrypted(this->cipher->Encrypt(defaultValue)),
           prefsKey(std::move(prefsKey)) {}
 
-    int Get(const IPrefsService& prefs) const { return cipher->Decrypt(prefs.GetInt(prefsKey, defaultValueEncrypted)); }
+    /// A balance that the game can never hand out reads, and saves, as `most`.
+    CurrencyData(std::string prefsKey, int defaultValue, int most) : CurrencyData(std::move(prefsKey), defaultValue) {
+        this->most = most;
+    }
+
+    int Get(const IPrefsService& prefs) const {
+        return std::min(cipher->Decrypt(prefs.GetInt(prefsKey, defaultValueEncrypted)), most);
+    }
     /// Takes a negative amount too.
     void Earn(IPrefsService& prefs, int amount) const { Set(prefs, std::int64_t{Get(prefs)} + amount); }
     /// `OutOfRangeError`, with no change, for more than there is.
@@ -45,6 +55,7 @@ private:
     std::unique_ptr<IIntCipher> cipher;
     int defaultValueEncrypted;
     std::string prefsKey;
+    int most = std::numeric_limits<int>::max();
 };
 
 }  // namespace Kestro::Services

@@ -45,6 +45,9 @@ public:
     void EarnHammers(int amount) override { hammersData.Earn(*prefsService, amount); }
     void SpendHammers(int amount) override { hammersData.Spend(*prefsService, amount); }
 
+    /// More keys than levels ever hand out between two chest rooms.
+    static constexpr int MostKeys = 99;
+
 private:
     void ReportMoney(int oldAmount, const std::string& category, const std::string& item_id);
     void ReportKeys();
@@ -53,7 +56,9 @@ private:
     Ref<IGameEventService> gameEventService;
     CurrencyData moneyData{PrefsKeys::MoneyAmount};
     CurrencyData starsData{PrefsKeys::StarsAmount};
-    CurrencyData keysData{PrefsKeys::KeysAmount};
+    // Each nine keys make a chest room, shown again while three are left: a damaged store's fortune in keys would
+    // hold the player there for good.
+    CurrencyData keysData{PrefsKeys::KeysAmount, 0, MostKeys};
     CurrencyData hammersData{PrefsKeys::HammersAmount};
 };
 
