@@ -1,5 +1,6 @@
 #include "playtest/player.h"
 
+#include <time.h>
 #include <unistd.h>
 #include <chrono>
 #include <fstream>
@@ -7,6 +8,7 @@
 #include "engine/render/drawing.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/input/input.h"
+#include "platform/launch_clock.h"
 #include "playtest/command.h"
 
 namespace Playtest {
@@ -19,10 +21,18 @@ int FramesIn(double seconds) {
     return Mathf::TruncateToInt(std::round(seconds * framesPerSecond));
 }
 
-double MillisecondsOf(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
+double ThreadProcessorMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+Lap Measure(const std::function<void()>& work) {
+    const auto wallStart = std::chrono::steady_clock::now();
+    const double processorStart = ThreadProcessorMilliseconds();
     work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count(),
+            ThreadProcessorMilliseconds() - processorStart};
 }
 
 DataValue Percentiles(std::vector<double> times) {
@@ -49,9 +59,11 @@ Player::Player(std::optional<Platform::GlSurface>& surface, bool drawsEveryFrame
 void Player::Step() {
     Runtime& runtime = Runtime::Current();
     if (runtime.IsInBackground()) return Slot<WallClock>().Skip(TimeSpan::FromSeconds(1.0 / framesPerSecond));
-    drawTimeInFrame = 0;
-    const double frameTime = MillisecondsOf([&] { runtime.RunFrame(1.0f / framesPerSecond); });
-    simulationTimes.push_back(frameTime - drawTimeInFrame);
+    drawInFrame = {};
+    const Lap frame = Measure([&] { runtime.RunFrame(1.0f / framesPerSecond); });
+    simulationTimes.push_back(frame.wall - drawInFrame.wall);
+    simulationProcessorTimes.push_back(frame.processor - drawInFrame.processor);
+    Platform::NoteFrameShown();  // Drawn too with --draw.
     if (runtime.ExceptionCount() > 0) throw ScriptError("the frame loop caught an exception");
 }
 
@@ -115,11 +127,11 @@ void Player::SetInBackground(bool value) {
 void Player::Draw() {
     if (!surface) surface.emplace(Platform::GlSurface::Kind::Offscreen, Vector2Int(Screen::Size()));
     Drawing& drawing = Slot<Drawing>();
-    drawTimeInFrame = MillisecondsOf([&] {
+    drawInFrame = Measure([&] {
         drawing.DrawFrame();
         drawing.Finish();
     });
-    drawTimes.push_back(drawTimeInFrame);
+    drawTimes.push_back(drawInFrame.wall);
     peakTriangles = std::max(peakTriangles, drawing.Stats().triangles);
     peakDraws = std::max(peakDraws, drawing.Stats().draws);
 }
@@ -137,6 +149,7 @@ DataValue Player::TakeStats() {
                           {"tasks", RunningTaskCount()},
                           {"rss_mb", ResidentMegabytes()},
                           {"sim_ms", Percentiles(std::exchange(simulationTimes, {}))},
+                          {"sim_cpu_ms", Percentiles(std::exchange(simulationProcessorTimes, {}))},
                           {"draw_ms", Percentiles(std::exchange(drawTimes, {}))},
                           {"triangles", std::exchange(peakTriangles, 0)},
                           {"draws", std::exchange(peakDraws, 0)}};

@@ -5,6 +5,13 @@
 
 namespace Playtest {
 
+/// How long some work took, in milliseconds: by the wall clock, and in this thread's processor time, which other
+/// programs on a busy machine do not stretch.
+struct Lap {
+    double wall = 0;
+    double processor = 0;
+};
+
 /// Runs the frames on a fixed clock, moves the finger, and keeps the figures. Positions are the engine's: y is up.
 class Player {
 public:
@@ -36,9 +43,10 @@ private:
     std::optional<Platform::GlSurface>& surface;
     Vector2 finger{0};
     bool isPressed = false;
-    std::vector<double> simulationTimes;  ///< In milliseconds, as are the next two.
+    std::vector<double> simulationTimes;  ///< In milliseconds, as are the rest.
+    std::vector<double> simulationProcessorTimes;
     std::vector<double> drawTimes;
-    double drawTimeInFrame = 0;
+    Lap drawInFrame;
     int peakTriangles = 0;
     int peakDraws = 0;
 };
