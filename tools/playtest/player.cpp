@@ -35,14 +35,6 @@ Lap Measure(const std::function<void()>& work) {
             ThreadProcessorMilliseconds() - processorStart};
 }
 
-DataValue Percentiles(std::vector<double> times) {
-    std::ranges::sort(times);
-    const auto at = [&](std::size_t percent) {
-        return times.empty() ? 0 : std::round(times[(times.size() - 1) * percent / 100] * 1000) / 1000;
-    };
-    return DataValue::Map{{"p50", at(50)}, {"p99", at(99)}, {"max", at(100)}};
-}
-
 double ResidentMegabytes() {
     long totalPages = 0;
     long residentPages = 0;
@@ -61,8 +53,8 @@ void Player::Step() {
     if (runtime.IsInBackground()) return Slot<WallClock>().Skip(TimeSpan::FromSeconds(1.0 / framesPerSecond));
     drawInFrame = {};
     const Lap frame = Measure([&] { runtime.RunFrame(1.0f / framesPerSecond); });
-    simulationTimes.push_back(frame.wall - drawInFrame.wall);
-    simulationProcessorTimes.push_back(frame.processor - drawInFrame.processor);
+    simulationTimes.Add(frame.wall - drawInFrame.wall);
+    simulationProcessorTimes.Add(frame.processor - drawInFrame.processor);
     Platform::NoteFrameShown();  // Drawn too with --draw.
     if (runtime.ExceptionCount() > 0) throw ScriptError("the frame loop caught an exception");
 }
@@ -131,7 +123,7 @@ void Player::Draw() {
         drawing.DrawFrame();
         drawing.Finish();
     });
-    drawTimes.push_back(drawInFrame.wall);
+    drawTimes.Add(drawInFrame.wall);
     peakTriangles = std::max(peakTriangles, drawing.Stats().triangles);
     peakDraws = std::max(peakDraws, drawing.Stats().draws);
 }
@@ -148,9 +140,9 @@ DataValue Player::TakeStats() {
                           {"tweens", Tween::ActiveCount()},
                           {"tasks", RunningTaskCount()},
                           {"rss_mb", ResidentMegabytes()},
-                          {"sim_ms", Percentiles(std::exchange(simulationTimes, {}))},
-                          {"sim_cpu_ms", Percentiles(std::exchange(simulationProcessorTimes, {}))},
-                          {"draw_ms", Percentiles(std::exchange(drawTimes, {}))},
+                          {"sim_ms", simulationTimes.Take()},
+                          {"sim_cpu_ms", simulationProcessorTimes.Take()},
+                          {"draw_ms", drawTimes.Take()},
                           {"triangles", std::exchange(peakTriangles, 0)},
                           {"draws", std::exchange(peakDraws, 0)}};
 }

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "platform/gl_surface.h"
+#include "playtest/frame_times.h"
 
 namespace Playtest {
 
@@ -43,9 +44,9 @@ private:
     std::optional<Platform::GlSurface>& surface;
     Vector2 finger{0};
     bool isPressed = false;
-    std::vector<double> simulationTimes;  ///< In milliseconds, as are the rest.
-    std::vector<double> simulationProcessorTimes;
-    std::vector<double> drawTimes;
+    FrameTimes simulationTimes;
+    FrameTimes simulationProcessorTimes;
+    FrameTimes drawTimes;
     Lap drawInFrame;
     int peakTriangles = 0;
     int peakDraws = 0;
