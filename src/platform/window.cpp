@@ -6,6 +6,7 @@
 
 #include "engine/render/drawing.h"
 #include "engine/ui/input/input.h"
+#include "platform/launch_clock.h"
 #include "platform/phone.h"
 
 namespace Platform {
@@ -88,6 +89,7 @@ void Window::Present() {
     Slot<Drawing>().DrawFrame(box.size);
     Slot<Drawing>().Present(box.origin, box.size);
     surface.Swap();
+    NoteFrameShown();
 }
 
 }  // namespace Platform

@@ -56,10 +56,11 @@ bool IsPlayable(const GameView& view, CameraWatch& camera) {
 }
 
 std::optional<std::string> ButtonToTake(bool wantsToPlay) {
+    const std::vector<Target> targets = Targets();
     for (const char* name : takenButtons) {
-        if (FindTarget(name)) return name;
+        if (FindTarget(name, targets)) return name;
     }
-    if (wantsToPlay && FindTarget("PlayButton")) return "PlayButton";
+    if (wantsToPlay && FindTarget("PlayButton", targets)) return "PlayButton";
     return std::nullopt;
 }
 

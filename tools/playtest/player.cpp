@@ -1,5 +1,6 @@
 #include "playtest/player.h"
 
+#include <time.h>
 #include <unistd.h>
 #include <chrono>
 #include <fstream>
@@ -7,6 +8,7 @@
 #include "engine/render/drawing.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/input/input.h"
+#include "platform/launch_clock.h"
 #include "playtest/command.h"
 
 namespace Playtest {
@@ -19,18 +21,18 @@ int FramesIn(double seconds) {
     return Mathf::TruncateToInt(std::round(seconds * framesPerSecond));
 }
 
-double MillisecondsOf(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+double ThreadProcessorMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-DataValue Percentiles(std::vector<double> times) {
-    std::ranges::sort(times);
-    const auto at = [&](std::size_t percent) {
-        return times.empty() ? 0 : std::round(times[(times.size() - 1) * percent / 100] * 1000) / 1000;
-    };
-    return DataValue::Map{{"p50", at(50)}, {"p99", at(99)}, {"max", at(100)}};
+Lap Measure(const std::function<void()>& work) {
+    const auto wallStart = std::chrono::steady_clock::now();
+    const double processorStart = ThreadProcessorMilliseconds();
+    work();
+    return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count(),
+            ThreadProcessorMilliseconds() - processorStart};
 }
 
 double ResidentMegabytes() {
@@ -49,9 +51,11 @@ Player::Player(std::optional<Platform::GlSurface>& surface, bool drawsEveryFrame
 void Player::Step() {
     Runtime& runtime = Runtime::Current();
     if (runtime.IsInBackground()) return Slot<WallClock>().Skip(TimeSpan::FromSeconds(1.0 / framesPerSecond));
-    drawTimeInFrame = 0;
-    const double frameTime = MillisecondsOf([&] { runtime.RunFrame(1.0f / framesPerSecond); });
-    simulationTimes.push_back(frameTime - drawTimeInFrame);
+    drawInFrame = {};
+    const Lap frame = Measure([&] { runtime.RunFrame(1.0f / framesPerSecond); });
+    simulationTimes.Add(frame.wall - drawInFrame.wall);
+    simulationProcessorTimes.Add(frame.processor - drawInFrame.processor);
+    Platform::NoteFrameShown();  // Drawn too with --draw.
     if (runtime.ExceptionCount() > 0) throw ScriptError("the frame loop caught an exception");
 }
 
@@ -115,11 +119,11 @@ void Player::SetInBackground(bool value) {
 void Player::Draw() {
     if (!surface) surface.emplace(Platform::GlSurface::Kind::Offscreen, Vector2Int(Screen::Size()));
     Drawing& drawing = Slot<Drawing>();
-    drawTimeInFrame = MillisecondsOf([&] {
+    drawInFrame = Measure([&] {
         drawing.DrawFrame();
         drawing.Finish();
     });
-    drawTimes.push_back(drawTimeInFrame);
+    drawTimes.Add(drawInFrame.wall);
     peakTriangles = std::max(peakTriangles, drawing.Stats().triangles);
     peakDraws = std::max(peakDraws, drawing.Stats().draws);
 }
@@ -136,8 +140,9 @@ DataValue Player::TakeStats() {
                           {"tweens", Tween::ActiveCount()},
                           {"tasks", RunningTaskCount()},
                           {"rss_mb", ResidentMegabytes()},
-                          {"sim_ms", Percentiles(std::exchange(simulationTimes, {}))},
-                          {"draw_ms", Percentiles(std::exchange(drawTimes, {}))},
+                          {"sim_ms", simulationTimes.Take()},
+                          {"sim_cpu_ms", simulationProcessorTimes.Take()},
+                          {"draw_ms", drawTimes.Take()},
                           {"triangles", std::exchange(peakTriangles, 0)},
                           {"draws", std::exchange(peakDraws, 0)}};
 }

@@ -2,8 +2,16 @@
 
 #include "engine/engine.h"
 #include "platform/gl_surface.h"
+#include "playtest/frame_times.h"
 
 namespace Playtest {
+
+/// How long some work took, in milliseconds: by the wall clock, and in this thread's processor time, which other
+/// programs on a busy machine do not stretch.
+struct Lap {
+    double wall = 0;
+    double processor = 0;
+};
 
 /// Runs the frames on a fixed clock, moves the finger, and keeps the figures. Positions are the engine's: y is up.
 class Player {
@@ -36,9 +44,10 @@ private:
     std::optional<Platform::GlSurface>& surface;
     Vector2 finger{0};
     bool isPressed = false;
-    std::vector<double> simulationTimes;  ///< In milliseconds, as are the next two.
-    std::vector<double> drawTimes;
-    double drawTimeInFrame = 0;
+    FrameTimes simulationTimes;
+    FrameTimes simulationProcessorTimes;
+    FrameTimes drawTimes;
+    Lap drawInFrame;
     int peakTriangles = 0;
     int peakDraws = 0;
 };

@@ -33,8 +33,8 @@ std::vector<Target> Targets() {
     return targets;
 }
 
-std::optional<Target> FindTarget(const std::string& pathEnd) {
-    for (const Target& target : Targets()) {
+std::optional<Target> FindTarget(const std::string& pathEnd, const std::vector<Target>& among) {
+    for (const Target& target : among) {
         if (("/" + target.path).ends_with("/" + pathEnd)) return target;
     }
     return std::nullopt;

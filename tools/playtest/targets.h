@@ -11,8 +11,9 @@ struct Target {
 };
 
 std::vector<Target> Targets();
-/// The target whose path ends with `pathEnd`.
-std::optional<Target> FindTarget(const std::string& pathEnd);
+/// The target whose path ends with `pathEnd`. Finding the targets costs more than a frame: look for several among
+/// one list.
+std::optional<Target> FindTarget(const std::string& pathEnd, const std::vector<Target>& among = Targets());
 
 /// The screen position of "X,Y" (from the top left), of a target, or of any other active object.
 Vector2 Locate(const std::string& where);
