@@ -1,8 +1,10 @@
 #include "app/register_types.h"
 #include "engine/particles/particle_system.h"
 #include "game_services/services_hub.h"
+#include "puzzle/hoses/corrugated_hose.h"
 #include "puzzle/hoses/hose_connector.h"
 #include "puzzle/pipes/pipes_controller.h"
+#include "puzzle/pipes/water_effect_controller.h"
 #include "puzzle/valves_pins/pin_handler.h"
 #include "puzzle/valves_pins/pin_stick_handler.h"
 #include "puzzle/valves_pins/valve_handler.h"
@@ -156,6 +158,41 @@ TEST_F(ValvesPinsTest, ATurnSendsBackAnEndOnItsWayAndAResetTurnsBackAndDriesTheP
     EXPECT_NEAR(std::fmod(TurnedAngle() + 180, 360), 180, 0.01f);
     EXPECT_EQ(a->LiquidInPipe(), LiquidType::None);
     EXPECT_EQ(a->NearPipes(), PipeList{PipeAt("B")});
+}
+
+/// The source C already pours acid below A when the turn joins A's right end into it. A hose that turns with A sits on
+/// A's inlet, and a target pipe T waits for its free end.
+TEST_F(ValvesPinsTest, ATurnIntoAPipeThatAlreadyCarriesLiquidFillsTheHoseOnTheTurnedPipeForGood) {
+    std::string source = PipeJson("C", {0, -1}, {{0, 0}, {0, -2}});
+    source.replace(source.find(R"("Pipe": {)"), 9, R"("Pipe": {"liquidConverter": "Acid", )");
+    room = Spawn(fmt::format(R"({{"PipesController": {{}}, "WaterEffectController": {{}}, "children": {{
+        {}, {}, {},
+        "Valve": {{"ValveHandler": {{"pipesRoot": "Valve/Root"}},
+                  "children": {{"Root": {{}}, "Group": {{"children": {{{},
+                      "Hose": {{"include": "Templates/Puzzle/Hoses/Hose", "position": [0, 0.3]}}}}}}}}}}}}}})",
+                             PipeJson("B", {1, 0}, {{0, 0}, {2, 0}}), source, PipeJson("T", {20, 20}, {{0, 0}, {0, 2}}),
+                             PipeJson("Valve/Group/A", {0, 0}, {{-1, 0}, {1, 0}},
+                                      R"(, "Area": {"BoxCollider2D": {"size": [2, 0.5]}},
+                                            "Inlet": {"position": [0, 0.3], "children": {"H": {"HoseConnector": {},
+                                            "BoxCollider": {"isTrigger": true, "size": [0.3, 0.3, 2]}}}})",
+                                      R"(, "Valve/Group/A/Inlet")")));
+    valve = room->GetTransform()->Find("Valve")->GetComponent<ValveHandler>();
+    controller = room->GetComponent<PipesController>();
+    const Ref<WaterEffectController> flow = room->GetComponent<WaterEffectController>();
+    flow->Initialize(controller, PipeAt("C")->Connectors()[1], {}, false, false);
+    controller->Initialize();
+    RunFor(1);
+    ASSERT_TRUE(PipeAt("C")->Connectors()[0]->IsPouring());
+    const Ref<Pipe> a = PipeAt("Valve/Group/A");
+    const Ref<Pipe> hose = room->GetComponentInChildren<CorrugatedHose>();
+    ASSERT_TRUE(hose);
+    ASSERT_EQ(a->NearPipes(), (PipeList{PipeAt("B"), hose}));
+
+    valve->OnFingerTouch();
+    RunFor(4);
+    EXPECT_EQ(a->LiquidInPipe(), LiquidType::Acid);
+    EXPECT_EQ(hose->LiquidInPipe(), LiquidType::Acid);
+    EXPECT_TRUE(hose->Connectors()[1]->IsPouring()) << "the free end";
 }
 
 /// Pipes A and B meet at the origin, where a holder keeps them apart; the pin through the holder stands on (0, 1), 4

@@ -145,6 +145,9 @@ void ValveHandler::FreeHoseConnections() {
     for (const Ref<CorrugatedHose>& hose : hoses) {
         if (hose) hose->Reset();
     }
+    // A reset dries the hose, also one that stays on the turned pipe and that the new route has just filled: the
+    // route is laid again, or that hose would show liquid that no longer pours out of its end.
+    if (!hoses.empty()) OnPipeRotated().Raise();
     for (const Ref<Pipe>& pipe : pipes) {
         if (!pipe) continue;
         for (const Ref<BaseConnector>& connector : pipe->Connectors()) {

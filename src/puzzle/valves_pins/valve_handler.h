@@ -11,7 +11,8 @@ class BlinkTweener;
 /// Turns the group of pipes under it by a fixed angle at each touch, and throws off the hoses plugged into it.
 class ValveHandler : public Behaviour {
 public:
-    /// Shared by all valves. A turn does not raise it: the route follows the contacts of the turned connectors.
+    /// Shared by all valves. The route follows the contacts of the turned connectors; this is raised only when a turn
+    /// has reset hoses, whose liquid must be laid again.
     static Event<>& OnPipeRotated();
 
     void OnFingerTouch();
