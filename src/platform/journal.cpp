@@ -1,5 +1,6 @@
 #include "platform/journal.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -39,6 +40,9 @@ void Journal::Record(std::string service, std::string call, DataValue::Map detai
     const std::lock_guard lock(mutex);
     if (file.is_open()) file << ToLine(entry) << std::endl;
     entries.push_back(std::move(entry));
+    if (entries.size() <= KeptEntries) return;
+    entries.pop_front();
+    ++dropped;
 }
 
 std::vector<JournalEntry> Journal::Entries(std::string_view service, std::string_view call) const {
@@ -51,8 +55,10 @@ std::vector<JournalEntry> Journal::Entries(std::string_view service, std::string
     return found;
 }
 
-std::vector<JournalEntry> Journal::EntriesFrom(std::size_t first) const {
+std::vector<JournalEntry> Journal::Follow(std::size_t& position) const {
     const std::lock_guard lock(mutex);
+    const std::size_t first = std::max(position, dropped) - dropped;
+    position = dropped + entries.size();
     if (first >= entries.size()) return {};
     return {entries.begin() + static_cast<std::ptrdiff_t>(first), entries.end()};
 }

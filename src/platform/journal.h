@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -22,9 +23,12 @@ struct JournalEntry {
     Engine::DataValue::Map details;
 };
 
-/// This launch's calls to the phone and the outside services, in order. Safe on any thread.
+/// This launch's calls to the phone and the outside services, in order. Safe on any thread. The file holds the whole
+/// launch; memory holds only the latest entries, so that a long session does not grow with it.
 class Journal {
 public:
+    static constexpr std::size_t KeptEntries = 4096;
+
     /// The running game's journal.
     static Journal& Get();
 
@@ -35,15 +39,17 @@ public:
     /// Keys and codes must stay out.
     void Record(std::string service, std::string call, Engine::DataValue::Map details = {});
 
-    /// The entries so far; an empty `service` or `call` matches all.
+    /// The entries kept; an empty `service` or `call` matches all.
     std::vector<JournalEntry> Entries(std::string_view service = {}, std::string_view call = {}) const;
 
-    /// The entries from position `first` on, for a reader that follows the journal as it grows.
-    std::vector<JournalEntry> EntriesFrom(std::size_t first) const;
+    /// For a reader that follows the journal as it grows: the kept entries from the launch's `position`-th on, which
+    /// then moves past them. A reader that lags more than `KeptEntries` behind misses the oldest.
+    std::vector<JournalEntry> Follow(std::size_t& position) const;
 
 private:
     mutable std::mutex mutex;
-    std::vector<JournalEntry> entries;
+    std::deque<JournalEntry> entries;
+    std::size_t dropped = 0;  ///< How many of the launch's first entries are no longer kept.
     std::ofstream file;
 };
 

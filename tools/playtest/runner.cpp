@@ -36,6 +36,8 @@ Runner::Runner(const App::Options& options)
     if (!launchTime) throw ArgumentError("--clock: expected YYYY-MM-DDTHH:MM:SS, not \"" + options.clock + "\"");
     Slot<WallClock>().Set(*launchTime);
     Random::Seed(options.seed);
+    Runtime& runtime = Runtime::Current();
+    runtime.Phase(FramePhase::EndOfFrame).Add(&runtime, [this] { FollowJournal(); });
 }
 
 std::map<std::string, Runner::Verb> Runner::MakeVerbs() {
@@ -140,11 +142,17 @@ void Runner::Play(const Command& command) {
 }
 
 bool Runner::ConsumeEvent(const std::string& name) {
-    const auto isIt = [&](const Platform::JournalEntry& entry) { return entry.Detail("name") == DataValue(name); };
-    if (std::ranges::count_if(Platform::Journal::Get().Entries("metrics", "event"), isIt) <= consumedEvents[name])
-        return false;
+    FollowJournal();
+    if (reportedEvents[name] <= consumedEvents[name]) return false;
     ++consumedEvents[name];
     return true;
+}
+
+void Runner::FollowJournal() {
+    for (const Platform::JournalEntry& entry : Platform::Journal::Get().Follow(followedEntries)) {
+        const DataValue name = entry.Detail("name");
+        if (entry.service == "metrics" && entry.call == "event" && name.IsText()) ++reportedEvents[name.AsText()];
+    }
 }
 
 }  // namespace Playtest

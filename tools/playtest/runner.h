@@ -30,6 +30,8 @@ private:
     /// Plays the touches recorded for the segment in play: "solve" or "botch".
     void PlayRecorded(const std::string& kind);
     bool ConsumeEvent(const std::string& name);
+    /// Counts the `metrics` events of the journal's new entries; runs every frame, so that none is missed.
+    void FollowJournal();
 
     std::filesystem::path content;
     std::optional<Platform::GlSurface> surface;
@@ -37,6 +39,8 @@ private:
     Player player;
     RandomSource monkeyChance;
     std::map<std::string, Verb> verbs = MakeVerbs();
+    std::size_t followedEntries = 0;
+    std::map<std::string, int> reportedEvents;
     std::map<std::string, int> consumedEvents;
     bool hasStarted = false;
 };
