@@ -38,7 +38,6 @@ public:
     /// Another controller starts afresh, with its own parameters and behaviours.
     void SetController(std::shared_ptr<AnimatorController> value);
     float Speed() const { return speed; }
-    void SetSpeed(float value) { speed = value; }
     /// Keeps the state and the pose while inactive, instead of going back to the default state.
     void SetKeepStateWhenInactive(bool value) { keepStateWhenInactive = value; }
 

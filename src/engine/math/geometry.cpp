@@ -63,8 +63,21 @@ Quaternion FromToRotation(Vector3 from, Vector3 to) {
     return AngleAxis(Angle(from, to), axis == Vector3(0) ? AnyPerpendicular(Normalized(from)) : axis);
 }
 
-Quaternion Slerp(Quaternion from, Quaternion to, float t) {
-    return glm::normalize(glm::slerp(from, to, Mathf::Clamp01(t)));
+Vector3 SlerpUnclamped(Vector3 from, Vector3 to, float t) {
+    const float fromLength = glm::length(from);
+    const float toLength = glm::length(to);
+    if (fromLength < 1e-6f || toLength < 1e-6f) return LerpUnclamped(from, to, t);
+    const float length = Mathf::LerpUnclamped(fromLength, toLength, t);
+    const Vector3 a = from / fromLength;
+    const Vector3 b = to / toLength;
+    const float cosine = Mathf::Clamp(glm::dot(a, b), -1, 1);
+    Vector3 across = b - a * cosine;
+    if (SqrLength(across) < 1e-12f) {
+        if (cosine > 0) return a * length;
+        across = glm::cross(a, std::abs(a.z) < 0.9f ? Axis::forward : Axis::right);
+    }
+    const float angle = std::acos(cosine) * t;
+    return (a * std::cos(angle) + Normalized(across) * std::sin(angle)) * length;
 }
 
 float Angle(Quaternion from, Quaternion to) {

@@ -81,7 +81,9 @@ Vector3 ToEuler(Quaternion rotation);
 Quaternion AngleAxis(float degrees, Vector3 axis);
 Quaternion LookRotation(Vector3 forward, Vector3 up = Axis::up);
 Quaternion FromToRotation(Vector3 from, Vector3 to);
-Quaternion Slerp(Quaternion from, Quaternion to, float t);
+/// Turns from one vector toward the other and blends their lengths; `t` is not clamped. Opposite vectors turn in
+/// the plane of the view.
+Vector3 SlerpUnclamped(Vector3 from, Vector3 to, float t);
 float Angle(Quaternion from, Quaternion to);
 
 Matrix4 Trs(Vector3 position, Quaternion rotation, Vector3 scale);

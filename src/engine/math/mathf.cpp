@@ -19,17 +19,9 @@ float Repeat(float t, float length) {
     return Clamp(t - std::floor(t / length) * length, 0, length);
 }
 
-float PingPong(float t, float length) {
-    return length - std::abs(Repeat(t, length * 2) - length);
-}
-
 float DeltaAngle(float from, float to) {
     const float delta = Repeat(to - from, 360);
     return delta > 180 ? delta - 360 : delta;
-}
-
-float LerpAngle(float from, float to, float t) {
-    return from + DeltaAngle(from, to) * Clamp01(t);
 }
 
 int TruncateToInt(double value) {

@@ -45,10 +45,8 @@ bool Approximately(float a, float b);
 float MoveTowards(float current, float target, float maxDelta);
 float SmoothStep(float from, float to, float t);
 float Repeat(float t, float length);
-float PingPong(float t, float length);
 /// The shortest turn from one angle to another, in -180..180.
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
 
 /// These saturate instead of overflowing, and give 0 for NaN. Halves round to the even neighbour.
 int TruncateToInt(double value);

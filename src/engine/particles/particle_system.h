@@ -53,7 +53,6 @@ public:
     std::vector<ParticleHit> HitsOn(const Ref<SceneObject>& object) const;
 
     int TriggerSlotCount() const { return triggerSlots; }
-    Ref<Collider> TriggerCollider(int slot) const { return triggerColliders.GetOr(slot); }
     void SetTriggerCollider(int slot, Ref<Collider> collider);
     /// Indices into `Particles()`, for `OnParticleOverlap`.
     std::vector<int> EnteredParticles() const { return entered; }

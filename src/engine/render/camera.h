@@ -28,7 +28,6 @@ public:
     float Depth() const { return depth; }
     void SetDepth(float value) { depth = value; }
     float NearClipPlane() const { return nearClipPlane; }
-    float FarClipPlane() const { return farClipPlane; }
     /// In degrees. Only calculations read it: the view has no perspective.
     float FieldOfView() const { return fieldOfView; }
     LayerMask CullingMask() const { return cullingMask; }
@@ -40,16 +39,13 @@ public:
     const std::shared_ptr<RenderTexture>& TargetTexture() const { return targetTexture; }
     void SetTargetTexture(std::shared_ptr<RenderTexture> value) { targetTexture = std::move(value); }
 
-    /// A wish that effects can read; every camera draws with a depth buffer anyway.
-    bool WantsDepthTexture() const { return wantsDepthTexture; }
+    /// A wish that effects can make; every camera draws with a depth buffer anyway.
     void SetWantsDepthTexture(bool value) { wantsDepthTexture = value; }
     /// Takes the other's settings and world pose.
     void CopyFrom(const Camera& other);
 
     /// Of the target texture, or else of the screen.
     Vector2 PixelSize() const;
-    int PixelWidth() const { return static_cast<int>(PixelSize().x); }
-    int PixelHeight() const { return static_cast<int>(PixelSize().y); }
     float Aspect() const { return PixelSize().x / PixelSize().y; }
 
     Matrix4 ViewMatrix() const;
@@ -64,7 +60,6 @@ public:
     Vector3 ScreenToWorldPoint(Vector3 point) const { return ViewportToWorldPoint(ScreenToViewportPoint(point)); }
     /// From the near plane.
     Ray ScreenPointToRay(Vector2 point) const;
-    Ray ViewportPointToRay(Vector2 point) const { return ScreenPointToRay(point * PixelSize()); }
 
     /// A buffer runs after the camera has cleared and before it draws the scene.
     void AddCommandBuffer(std::shared_ptr<CommandBuffer> buffer) { commandBuffers.push_back(std::move(buffer)); }

@@ -11,7 +11,6 @@ public:
     void SetEndWidth(float value) { endWidth = value; }
     void SetStartColor(Color value) { startColor = value; }
     void SetEndColor(Color value) { endColor = value; }
-    Color StartColor() const { return startColor; }
     Color EndColor() const { return endColor; }
 
     Bounds GetBounds() const override;
@@ -32,7 +31,6 @@ private:
 class LineRenderer : public RibbonRenderer {
 public:
     const std::vector<Vector3>& Positions() const { return positions; }
-    void SetPositions(std::span<const Vector3> values) { positions.assign(values.begin(), values.end()); }
     void SetPositionCount(int count) { positions.resize(count); }
     void SetPosition(int index, Vector3 value) { positions.at(index) = value; }
     void SetUseWorldSpace(bool value) { useWorldSpace = value; }
@@ -49,7 +47,6 @@ private:
 /// A band that starts at the object and follows where it has been for the last `time` seconds.
 class TrailRenderer : public RibbonRenderer {
 public:
-    bool Emitting() const { return emitting; }
     void SetEmitting(bool value) { emitting = value; }
     void Clear() { marks.clear(); }
 

@@ -24,9 +24,7 @@ public:
 
     /// A keyword is a macro that the shader is compiled with.
     const std::set<std::string>& Keywords() const { return keywords; }
-    bool IsKeywordEnabled(const std::string& keyword) const { return keywords.contains(keyword); }
     void EnableKeyword(const std::string& keyword) { keywords.insert(keyword); }
-    void DisableKeyword(const std::string& keyword) { keywords.erase(keyword); }
     void DisableAllKeywords() { keywords.clear(); }
 
     RenderState StateOfPass(int pass) const;

@@ -19,10 +19,6 @@ const std::vector<std::shared_ptr<Material>>& Renderer::SharedMaterials() const 
     return material.items;
 }
 
-void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> values) {
-    material.items = std::move(values);
-}
-
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> value) {
     if (material.items.empty()) material.items.emplace_back();
     material.items.front() = std::move(value);

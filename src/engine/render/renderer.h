@@ -26,7 +26,6 @@ public:
     /// Changing a shared material changes all its users. There is always one at least.
     const std::vector<std::shared_ptr<Material>>& SharedMaterials() const;
     std::shared_ptr<Material> SharedMaterial() const { return SharedMaterials().front(); }
-    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> values);
     void SetSharedMaterial(std::shared_ptr<Material> value);
 
     /// This renderer's own materials: shared ones are replaced by copies first.

@@ -12,7 +12,6 @@ public:
     void SetSprite(std::shared_ptr<Sprite> value) { sprite = std::move(value); }
     Color GetColor() const { return color; }
     void SetColor(Color value) { color = value; }
-    void SetFlipX(bool value) { flipX = value; }
     /// In local units; a sprite with a border is sliced to fit.
     void SetSize(Vector2 value) { size = value; }
 

@@ -81,17 +81,11 @@ Matrix4 Transform::WorldToLocal() const {
     return parent ? undo * parent->WorldToLocal() : undo;
 }
 
-std::uint32_t Transform::WorldVersion() const {
-    UpdateWorld();
-    return worldVersion;
-}
-
 void Transform::UpdateWorld() const {
     if (!isWorldStale) return;
     world = Trs(localPosition, localRotation, localScale);
     if (parent) world = parent->LocalToWorld() * world;
     isWorldStale = false;
-    ++worldVersion;
 }
 
 // The descendants of a stale transform are all stale already.
@@ -151,10 +145,6 @@ Ref<Transform> Transform::Find(std::string_view path) const {
         if (Ref<Transform> found = child->Find(path.substr(slash + 1))) return found;
     }
     return nullptr;
-}
-
-int Transform::SiblingIndex() const {
-    return parent ? static_cast<int>(std::ranges::find(parent->children, this) - parent->children.begin()) : 0;
 }
 
 void Transform::SetSiblingIndex(int index) {

@@ -36,13 +36,9 @@ public:
     Matrix4 WorldToLocal() const;
     Vector3 TransformPoint(Vector3 point) const { return MultiplyPoint(LocalToWorld(), point); }
     Vector3 TransformVector(Vector3 vector) const { return MultiplyVector(LocalToWorld(), vector); }
-    Vector3 TransformDirection(Vector3 direction) const { return Rotation() * direction; }
     Vector3 InverseTransformPoint(Vector3 point) const { return MultiplyPoint(WorldToLocal(), point); }
     Vector3 InverseTransformVector(Vector3 vector) const { return MultiplyVector(WorldToLocal(), vector); }
     Vector3 InverseTransformDirection(Vector3 direction) const { return glm::inverse(Rotation()) * direction; }
-
-    /// Differs from what it was whenever the world pose may have changed since.
-    std::uint32_t WorldVersion() const;
 
     Ref<Transform> Parent() const { return parent; }
     /// Becomes the last child; a null parent makes it a root.
@@ -55,7 +51,6 @@ public:
     std::vector<Ref<Transform>> Children() const { return {children.begin(), children.end()}; }
     /// A descendant by its path, "Arm/Hand", active or not.
     Ref<Transform> Find(std::string_view path) const;
-    int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
 
@@ -86,7 +81,6 @@ private:
     Quaternion localRotation;
     Vector3 localScale{1};
     mutable Matrix4 world;
-    mutable std::uint32_t worldVersion = 0;
     mutable bool isWorldStale = true;
 };
 

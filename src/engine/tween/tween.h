@@ -160,8 +160,6 @@ public:
     Tween SetTime(TimeKind time) const;
     /// Updates after `OnLateFrame`.
     Tween SetLate() const;
-    /// When off, a completed tween stays, to be restarted, until it is killed.
-    Tween SetAutoKill(bool autoKill) const;
 
     // Each replaces the earlier action.
     Tween OnStart(Action action) const;

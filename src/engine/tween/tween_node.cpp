@@ -44,7 +44,7 @@ void TweenNode::Finish(bool isSilent, int turn) {
     isCompleted = true;
     if (!isSilent) Call(onStepComplete);
     if (!isSilent && turn == currentTurn) Call(onComplete);
-    if (isCompleted && autoKill && !isNested) Kill();
+    if (isCompleted && !isNested) Kill();
 }
 
 void TweenNode::Rewind() {

@@ -38,7 +38,6 @@ public:
     double elapsed = 0;  ///< With the delay.
     bool isRelative = false;
     bool isLate = false;
-    bool autoKill = true;
     bool isPaused = false;
     bool isNested = false;
     bool isCompleted = false;

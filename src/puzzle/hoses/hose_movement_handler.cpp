@@ -20,24 +20,6 @@ constexpr float deadZone = 0.1f;      ///< Finger travel that is ignored.
 constexpr float minimumStep = 0.05f;  ///< A target nearer than this to the end is not worth a move.
 constexpr float directionSmoothing = 0.1f;
 
-/// Turns from one direction to the other, and goes from one length to the other.
-Vector3 SlerpDirection(Vector3 from, Vector3 to, float t) {
-    const float fromLength = glm::length(from);
-    const float toLength = glm::length(to);
-    const float length = Mathf::LerpUnclamped(fromLength, toLength, t);
-    if (fromLength < 1e-6f || toLength < 1e-6f) return LerpUnclamped(from, to, t);
-    const Vector3 a = from / fromLength;
-    const Vector3 b = to / toLength;
-    const float cosine = Mathf::Clamp(glm::dot(a, b), -1.0f, 1.0f);
-    Vector3 across = b - a * cosine;
-    if (SqrLength(across) < 1e-12f) {
-        if (cosine > 0) return a * length;
-        across = glm::cross(a, std::abs(a.z) < 0.9f ? Axis::forward : Axis::right);
-    }
-    const float angle = std::acos(cosine) * t;
-    return (a * std::cos(angle) + Normalized(across) * std::sin(angle)) * length;
-}
-
 Vector3 Flat(Vector3 v) {
     return {v.x, v.y, 0};
 }
@@ -155,7 +137,7 @@ void HoseMovementHandler::TryDrag(Vector2 position) {
     OnDragAttempt.Raise(true);
     if (glm::distance(lastTouchPosition, finger) < deadZone) return;
     Vector3 direction = Normalized(finger - lastTouchPosition);
-    if (lastTouchDirection) direction = SlerpDirection(*lastTouchDirection, direction, directionSmoothing);
+    if (lastTouchDirection) direction = SlerpUnclamped(*lastTouchDirection, direction, directionSmoothing);
     const Vector3 target = OffsetFromFinger(finger, direction);
     if (!isDragging) return;
     if (glm::distance(target, GetTransform()->Position()) <= minimumStep) return;

@@ -58,12 +58,6 @@ Shape2D BoxCollider2D::LocalShape() const {
     return {Shape2D::Kind::Area, {Loop{-half, {half.x, -half.y}, half, {-half.x, half.y}}}};
 }
 
-void PolygonCollider2D::SetPathCount(int count) {
-    if (count < 0) throw OutOfRangeError("A path count cannot be negative");
-    paths.resize(size_t(count));
-    MarkChanged();
-}
-
 const Loop& PolygonCollider2D::GetPath(int index) const {
     return paths[CheckedPathIndex(index, PathCount())];
 }

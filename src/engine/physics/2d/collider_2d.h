@@ -60,7 +60,6 @@ private:
 class PolygonCollider2D : public Collider2D {
 public:
     int PathCount() const { return int(paths.size()); }
-    void SetPathCount(int count);
     const Loop& GetPath(int index) const;
     void SetPath(int index, Loop path);
     const std::vector<Loop>& Paths() const { return paths; }

@@ -17,11 +17,6 @@ void Rigidbody2D::SetKinematic(bool value) {
     ApplySettings();
 }
 
-void Rigidbody2D::SetMass(float value) {
-    mass = value;
-    ApplySettings();
-}
-
 void Rigidbody2D::SetLinearDrag(float value) {
     linearDrag = value;
     ApplySettings();

@@ -14,10 +14,7 @@ public:
     bool IsKinematic() const { return isKinematic; }
     void SetKinematic(bool value);
     float Mass() const { return mass; }
-    void SetMass(float value);
-    float LinearDrag() const { return linearDrag; }
     void SetLinearDrag(float value);
-    float GravityScale() const { return gravityScale; }
     void SetGravityScale(float value);
 
     /// Deactivation stops the body; a velocity set while it is inactive is the one it starts with.

@@ -19,11 +19,6 @@ float Solid::BoundingRadius() const {
     return isBall ? halfSize.x : glm::length(halfSize);
 }
 
-void Collider::SetCenter(Vector3 value) {
-    center = value;
-    MarkChanged();
-}
-
 Rigidbody* Collider::AttachedBody() const {
     return FindBody<Rigidbody>();
 }

@@ -24,7 +24,6 @@ struct Solid {
 class Collider : public ColliderBase {
 public:
     Vector3 Center() const { return center; }
-    void SetCenter(Vector3 value);
     Rigidbody* AttachedBody() const;
     /// Where the shape is now. Take it once to test many points.
     virtual Solid WorldSolid() const = 0;

@@ -19,10 +19,8 @@ public:
 
     bool IsKinematic() const { return isKinematic; }
     void SetKinematic(bool value);
-    bool UseGravity() const { return useGravity; }
     void SetUseGravity(bool value) { useGravity = value; }
     float Mass() const { return mass; }
-    const BodyConstraints& Constraints() const { return constraints; }
     /// `{}` frees every axis.
     void SetConstraints(const BodyConstraints& value) { constraints = value; }
 

@@ -12,7 +12,6 @@ class InputField : public Selectable, public IPointerClickHandler {
 public:
     const std::string& GetText() const { return text; }
     void SetText(std::string value);
-    bool IsFocused() const { return isFocused; }
 
     void OnPointerClick(const PointerEvent&) override { SetFocused(IsInteractable()); }
 

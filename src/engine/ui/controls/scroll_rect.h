@@ -13,7 +13,6 @@ public:
     bool Horizontal() const { return horizontal; }
     bool Vertical() const { return vertical; }
     void SetHorizontal(bool value) { horizontal = value; }
-    void SetVertical(bool value) { vertical = value; }
 
     /// 0 shows the content's left or bottom end, 1 its right or top end. Setting it stops that axis.
     float HorizontalNormalizedPosition() const { return NormalizedPosition(0); }

@@ -31,10 +31,6 @@ void KeepSector(UiMesh& mesh, Vector2 centre, float turn, float amount) {
 
 }  // namespace
 
-void Image::SetNativeSize() {
-    if (sprite) Frame().SetSize(sprite->Size());
-}
-
 Vector2 Image::PreferredSize() const {
     return sprite && !sprite->HasBorder() ? sprite->Size() : Graphic::PreferredSize();
 }

@@ -15,11 +15,8 @@ class Image : public Graphic {
 public:
     const std::shared_ptr<Sprite>& GetSprite() const { return sprite; }
     void SetSprite(std::shared_ptr<Sprite> value) { Change(sprite, std::move(value)); }
-    float FillAmount() const { return fillAmount; }
     void SetFillAmount(float value) { Change(fillAmount, Mathf::Clamp01(value)); }
 
-    /// Gives the rectangle the sprite's own size.
-    void SetNativeSize();
     Vector2 PreferredSize() const override;
 
 private:
@@ -40,8 +37,6 @@ class RawImage : public Graphic {
 public:
     const std::shared_ptr<Texture>& GetTexture() const { return texture; }
     void SetTexture(std::shared_ptr<Texture> value) { Change(texture, std::move(value)); }
-    Rect UvRect() const { return uvRect; }
-    void SetUvRect(Rect value) { Change(uvRect, value); }
 
 private:
     std::vector<UiMesh> BuildMeshes(const Rect& rect) const override;

@@ -18,7 +18,6 @@ public:
     bool IgnoreLayout() const { return ignoreLayout; }
     float PreferredWidth() const { return preferredWidth; }
     float PreferredHeight() const { return preferredHeight; }
-    void SetIgnoreLayout(bool value) { ignoreLayout = value; }
     void SetPreferredWidth(float value) { preferredWidth = value; }
     void SetPreferredHeight(float value) { preferredHeight = value; }
 

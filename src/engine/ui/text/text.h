@@ -24,8 +24,6 @@ public:
     void SetFontSize(float value) { Change(fontSize, value); }
     void SetAutoSize(bool value) { Change(autoSize, value); }
     void SetWrap(bool value) { Change(wrap, value); }
-    void SetAlignment(Alignment value) { Change(alignment, value); }
-    void SetOutlineColor(Color value) { Change(outlineColor, value); }
     /// For text whose letters already stand from left to right in their final forms.
     void SetVisualOrder(bool value) { Change(visualOrder, value); }
 

@@ -17,22 +17,6 @@ Vector3 FlatDirection(Vector3 vector) {
     return Normalized(Vector3(vector.x, vector.y, 0));
 }
 
-/// Turns the direction and blends the length, as a spherical interpolation of vectors does.
-Vector3 SlerpVectors(Vector3 from, Vector3 to, float t) {
-    const float fromLength = glm::length(from);
-    const float toLength = glm::length(to);
-    if (fromLength < 1e-6f || toLength < 1e-6f) return LerpUnclamped(from, to, t);
-    const Vector3 a = from / fromLength;
-    const Vector3 b = to / toLength;
-    const float angle = std::acos(Mathf::Clamp(glm::dot(a, b), -1, 1));
-    const float length = Mathf::LerpUnclamped(fromLength, toLength, t);
-    if (angle < 1e-6f) return a * length;
-    Vector3 axis = glm::cross(a, b);
-    // Opposite directions turn about the view axis, in the plane of the hoses.
-    axis = glm::length(axis) > 1e-6f ? glm::normalize(axis) : Axis::forward;
-    return (AngleAxis(angle * t * Mathf::radToDeg, axis) * a) * length;
-}
-
 Vector3 AtLength(Vector3 parentPosition, Vector3 delta, float minDistance, float maxDistance) {
     const float length = glm::length(delta);
     return parentPosition - delta * (Mathf::Clamp(length, minDistance, maxDistance) / length);
@@ -105,7 +89,7 @@ bool FollowingNode::IsNormalBounding(Vector3 parentPosition) const {
 }
 
 std::optional<Vector3> FollowingNode::BoundedPosition(Vector3 parentPosition, Vector3& delta) {
-    delta = SlerpVectors(lastDirectionVector, delta, followShare);
+    delta = SlerpUnclamped(lastDirectionVector, delta, followShare);
     const Vector3 candidate = AtLength(parentPosition, delta, MinDistance, MaxDistance);
     if (candidate == cachedPosition) return std::nullopt;
     cachedPosition = candidate;
@@ -113,7 +97,7 @@ std::optional<Vector3> FollowingNode::BoundedPosition(Vector3 parentPosition, Ve
 }
 
 std::optional<Vector3> FollowingNode::TargetFacingPosition(Vector3 parentPosition, Vector3& delta) {
-    delta = SlerpVectors(lastDirectionVector, delta, followShare);
+    delta = SlerpUnclamped(lastDirectionVector, delta, followShare);
     cachedPosition = AtLength(parentPosition, delta, MinDistance, MaxDistance);
 
     Vector3 toTarget = targetConnector->Position() - parentPosition;
@@ -123,9 +107,9 @@ std::optional<Vector3> FollowingNode::TargetFacingPosition(Vector3 parentPositio
     // Far targets pull little, and the pull grows steeply as the end comes within the radius.
     const float share =
         radius < distance ? Mathf::Clamp01(std::pow(radius / distance, radius) / AutoRotationSpeed) : AutoRotationSpeed;
-    delta = SlerpVectors(delta, Normalized(toTarget), share);
+    delta = SlerpUnclamped(delta, Normalized(toTarget), share);
     delta.z = 0;
-    delta = SlerpVectors(lastDirectionVector, delta, facingFollowShare);
+    delta = SlerpUnclamped(lastDirectionVector, delta, facingFollowShare);
     delta.z = 0;
     if (delta == Vector3(0)) return std::nullopt;
     const Vector3 position = AtLength(parentPosition, delta, MinDistance, MaxDistance);
