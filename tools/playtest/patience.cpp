@@ -1,6 +1,9 @@
 #include "playtest/patience.h"
 
+#include <cstdint>
+
 #include "engine/render/camera.h"
+#include "game_services/player/player_data_service.h"
 
 #include "playtest/command.h"
 #include "playtest/game_view.h"
@@ -67,16 +70,19 @@ std::optional<std::string> ButtonToTake(bool wantsToPlay) {
 }  // namespace
 
 void PlayPatiently(Player& player, int levels, const std::function<void()>& solve) {
-    std::optional<int> goal;
+    std::optional<std::int64_t> goal;
     std::optional<int> lastLevel;
     std::string solvedSegment;
     CameraWatch camera;
     for (int sinceProgress = Time::FrameCount(); (Time::FrameCount() - sinceProgress) / 60.0 < giveUpAfter;) {
         const GameView view = ViewGame();
-        if (!goal && view.playerLevel) goal = *view.playerLevel + levels;
+        // The game's level stops at its most, so a goal past it counts as reached there.
+        if (!goal && view.playerLevel)
+            goal = std::min<std::int64_t>(std::int64_t{*view.playerLevel} + levels,
+                                          Kestro::Services::IPlayerDataService::MostLevel);
         if (view.playerLevel != lastLevel) sinceProgress = Time::FrameCount();
         lastLevel = view.playerLevel;
-        const bool hasWon = goal && view.playerLevel >= goal;
+        const bool hasWon = goal && view.playerLevel && *view.playerLevel >= *goal;
         const bool isPlayable = IsPlayable(view, camera);
         if (levels == 0 && isPlayable) return;
         if (levels > 0 && hasWon && view.screen == "Main" && view.popups.empty()) return;

@@ -23,7 +23,7 @@ int CountOf(const std::shared_ptr<Drennick::Pipes::ReferenceLevelGroup>& group) 
 }  // namespace
 
 void LevelService::SetCurrentGlobalLevelIndex(int value) {
-    const int levelNumber = std::clamp(value, 0, std::numeric_limits<int>::max() - 1) + 1;
+    const int levelNumber = std::clamp(value, 0, IPlayerDataService::MostLevel - 1) + 1;
     if (levelNumber == playerDataService->CurrentLevel()) return;
     playerDataService->SetCurrentLevel(levelNumber);
     UpdateLevelGroupData();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "game_services/events/game_event_service.h"
 #include "game_services/player/prefs_keys.h"
 #include "game_services/skins/skins.h"
@@ -11,7 +13,10 @@ class IPlayerDataService {
 public:
     virtual ~IPlayerDataService() = default;
 
-    /// From 1.
+    /// Far beyond any player, and far enough below the int's end that the levels ahead of it still count.
+    static constexpr int MostLevel = 1'000'000;
+
+    /// From 1 to `MostLevel`.
     virtual int CurrentLevel() const = 0;
     virtual void SetCurrentLevel(int value) = 0;
     virtual int MatchesPlayed() const = 0;
@@ -62,8 +67,10 @@ class PlayerDataServiceImpl : public Object, public IPlayerDataService {
 public:
     PlayerDataServiceImpl(Ref<IPrefsService> prefsService, const Ref<IGameEventService>& gameEventService);
 
-    /// Levels count from 1: a stored level below that is damaged.
-    int CurrentLevel() const override { return std::max(prefsService->GetInt(PrefsKeys::LevelNumber, 1), 1); }
+    /// Levels count from 1: a stored level outside 1 to `MostLevel` is damaged.
+    int CurrentLevel() const override {
+        return std::clamp(prefsService->GetInt(PrefsKeys::LevelNumber, 1), 1, MostLevel);
+    }
     void SetCurrentLevel(int value) override;
     int MatchesPlayed() const override { return prefsService->GetInt(PrefsKeys::MatchesPlayed); }
     Ref<Services::Skins> Skins() override { return &skins; }

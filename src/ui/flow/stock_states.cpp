@@ -1,5 +1,8 @@
 #include "ui/flow/stock_states.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "framework/startup/initialization_queue.h"
 #include "ui/screens/loader_screen.h"
 #include "ui/screens/rate_us_popup.h"
@@ -7,7 +10,8 @@
 namespace Modules::UiKit {
 
 void RunsCounterState::OnEnter(const StateTransitionData&) {
-    data->Set(RUNS_KEY, RunsCount() + 1, true);
+    // A damaged store may hold the largest count: it stays there.
+    data->Set(RUNS_KEY, std::min(RunsCount(), std::numeric_limits<int>::max() - 1) + 1, true);
     CloseState();
 }
 
