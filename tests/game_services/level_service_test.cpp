@@ -1,5 +1,7 @@
 #include "game_services/levels/level_service.h"
 
+#include <limits>
+
 #include "game_services/levels/level_mistakes_controller.h"
 
 #include "app/register_types.h"
@@ -67,6 +69,13 @@ TEST_F(LevelServiceTest, ALevelNumberBelowOneIsTheFirstLevel) {
     LevelService service = Launch(3);
     service.SetCurrentGlobalLevelIndex(-2);
     EXPECT_EQ(playerData->CurrentLevel(), 1);
+}
+
+TEST_F(LevelServiceTest, AHugeLevelNumberStopsAtTheMostWithRoomToCountOn) {
+    LevelService service = Launch(std::numeric_limits<int>::max());
+    EXPECT_EQ(playerData->CurrentLevel(), IPlayerDataService::MostLevel);
+    service.SetCurrentGlobalLevelIndex(std::numeric_limits<int>::max());
+    EXPECT_EQ(playerData->CurrentLevel(), IPlayerDataService::MostLevel);
 }
 
 TEST_F(LevelServiceTest, AFlawlessRunNeverEarnsFewerStarsThanAFlawedOne) {
