@@ -52,6 +52,15 @@ protected:
         return Kestro::Services::ServicesHub::Instance()->PlayerDataService();
     }
 
+    /// Pipe A under the valve, from (-1, 0) to (1, 0), with a hose inlet on top.
+    static std::string TurningPipe() {
+        return PipeJson("Valve/Group/A", {0, 0}, {{-1, 0}, {1, 0}},
+                        R"(, "Area": {"BoxCollider2D": {"size": [2, 0.5]}},
+                            "Inlet": {"position": [0, 0.3], "children": {"H": {"HoseConnector": {},
+                            "BoxCollider": {"isTrigger": true, "size": [0.3, 0.3, 2]}}}})",
+                        R"(, "Valve/Group/A/Inlet")");
+    }
+
     /// A valve over pipe A, which runs from (-1, 0) to (1, 0) and has a hose inlet; B goes on to the right of A, and C
     /// waits below it, where a clockwise turn takes A's right end.
     void SpawnValveRoom(float rotateAngle = 90) {
@@ -61,12 +70,7 @@ protected:
                       "children": {{"Root": {{}}, "Hand": {{"active": false}},
                                    "Group": {{"children": {{{}}}}}}}}}}}}})",
                                  PipeJson("B", {1, 0}, {{0, 0}, {2, 0}}), PipeJson("C", {0, -1}, {{0, 0}, {0, -2}}),
-                                 rotateAngle,
-                                 PipeJson("Valve/Group/A", {0, 0}, {{-1, 0}, {1, 0}},
-                                          R"(, "Area": {"BoxCollider2D": {"size": [2, 0.5]}},
-                                                "Inlet": {"position": [0, 0.3], "children": {"H": {"HoseConnector": {},
-                                                "BoxCollider": {"isTrigger": true, "size": [0.3, 0.3, 2]}}}})",
-                                          R"(, "Valve/Group/A/Inlet")")));
+                                 rotateAngle, TurningPipe()));
         valve = room->GetTransform()->Find("Valve")->GetComponent<ValveHandler>();
         controller = room->GetComponent<PipesController>();
         controller->OnWaterRouteUpdated.Add(
@@ -171,11 +175,7 @@ TEST_F(ValvesPinsTest, ATurnIntoAPipeThatAlreadyCarriesLiquidFillsTheHoseOnTheTu
                   "children": {{"Root": {{}}, "Group": {{"children": {{{},
                       "Hose": {{"include": "Templates/Puzzle/Hoses/Hose", "position": [0, 0.3]}}}}}}}}}}}}}})",
                              PipeJson("B", {1, 0}, {{0, 0}, {2, 0}}), source, PipeJson("T", {20, 20}, {{0, 0}, {0, 2}}),
-                             PipeJson("Valve/Group/A", {0, 0}, {{-1, 0}, {1, 0}},
-                                      R"(, "Area": {"BoxCollider2D": {"size": [2, 0.5]}},
-                                            "Inlet": {"position": [0, 0.3], "children": {"H": {"HoseConnector": {},
-                                            "BoxCollider": {"isTrigger": true, "size": [0.3, 0.3, 2]}}}})",
-                                      R"(, "Valve/Group/A/Inlet")")));
+                             TurningPipe()));
     valve = room->GetTransform()->Find("Valve")->GetComponent<ValveHandler>();
     controller = room->GetComponent<PipesController>();
     const Ref<WaterEffectController> flow = room->GetComponent<WaterEffectController>();
