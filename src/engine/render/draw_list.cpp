@@ -112,10 +112,10 @@ void DrawList::AddMesh(const Mesh& mesh, int subMesh, const Matrix4& toWorld, co
     if (item.indexCount <= 0) return;
     // Only the whole of a mesh has a coarser twin.
     const std::optional<Item> shadow = silhouette && !indexLimit ? std::optional(itemOf(*silhouette)) : std::nullopt;
-    AddPasses(item, onlyPass, shadow && shadow->indexCount > 0 ? &*shadow : nullptr);
+    AddPasses(item, onlyPass, shadow && shadow->indexCount > 0 ? &*shadow : nullptr, mesh.InkedIndexCount(subMesh));
 }
 
-void DrawList::AddPasses(Item item, std::optional<int> onlyPass, const Item* shadow) {
+void DrawList::AddPasses(Item item, std::optional<int> onlyPass, const Item* shadow, std::optional<int> inkedIndices) {
     const Material& material = *item.style.material;
     if (!material.GetShader()) return;
     const std::vector<ShaderPass>& passes = material.GetShader()->Passes();
@@ -128,14 +128,16 @@ void DrawList::AddPasses(Item item, std::optional<int> onlyPass, const Item* sha
         item.state = material.StateOfPass(item.pass);
         // The ink of a see-through thing must follow its body, and a backdrop's must stay under the shadows.
         if (item.state.queue == RenderQueue::Opaque) item.state.queue = material.StateOfPass(0).queue;
+        Item added = item;
         if (shadow && item.state.queue == RenderQueue::Shadow) {
-            Item coarse = *shadow;
-            coarse.pass = item.pass;
-            coarse.state = item.state;
-            items.push_back(coarse);
-        } else {
-            items.push_back(item);
+            added = *shadow;
+            added.pass = item.pass;
+            added.state = item.state;
+        } else if (passes[item.pass].inkedOnly && inkedIndices) {
+            added.indexCount = std::min(added.indexCount, *inkedIndices);
+            if (added.indexCount == 0) continue;
         }
+        items.push_back(added);
     }
 }
 

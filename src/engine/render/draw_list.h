@@ -80,7 +80,9 @@ public:
 
 private:
     void AddBatch(std::span<const BatchVertex> points, int firstIndex, BatchStyle style, const Matrix4& toWorld);
-    void AddPasses(Item item, std::optional<int> onlyPass, const Item* shadow = nullptr);
+    /// `shadow` stands in for `item` in the passes that lay a shadow, and `inkedIndices` limits those that ink.
+    void AddPasses(Item item, std::optional<int> onlyPass, const Item* shadow = nullptr,
+                   std::optional<int> inkedIndices = {});
     void RequestSharpness(Texture& texture, int firstIndex) const;
 
     Matrix4 view;
