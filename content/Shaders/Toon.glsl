@@ -3,7 +3,7 @@
 #include "Shaders/Common"
 
 #pragma pass BODY
-#pragma pass INK cull=front if=_InkWidth
+#pragma pass INK cull=front if=_InkWidth inked
 #pragma pass SHADOW queue=Shadow blend=alpha zwrite=off once if=_OutlineRange
 
 uniform vec4 _Color = vec4(1, 1, 1, 1);

@@ -110,6 +110,34 @@ TEST_F(RenderTest, AModelDrawnSmallIsBuiltWithFewerSides) {
     EXPECT_NE(list.Items()[0].mesh, mesh.get());
 }
 
+TEST_F(RenderTest, AModelLaysItsShadowFromACoarserBuildAndInksOnlyItsInkedSolids) {
+    const float pixelsPerUnit = Collect().PixelsPerUnit();
+    const float scale = 24 / pixelsPerUnit;  // as a level's view draws a piece
+    const auto spawn = [&](const std::string& recipe) {
+        const auto mesh = Model(recipe);
+        const auto object = Spawn(fmt::format(R"({{"scale": [{0}, {0}, {0}], "MeshRenderer": {{}}}})", scale));
+        object->GetComponent<MeshRenderer>()->SetMesh(mesh);
+        return mesh;
+    };
+    const auto mixed = spawn(R"({"solids": [{"sphere": 2, "ink": 0}, {"box": 1}, {"sphere": 1, "ink": 0}]})");
+    const auto plain = spawn(R"({"sphere": 1, "ink": 0})");
+    const auto box = Model(R"({"box": 1})");
+
+    std::map<std::pair<const Mesh*, RenderQueue>, int> drawn;  // indices, by mesh and queue
+    for (const DrawList::Item& item : Collect().Items()) drawn[{item.mesh, item.state.queue}] += item.indexCount;
+    const Mesh& body = mixed->ForScreen(24);
+    const Mesh& shadow = mixed->ForScreen(12);
+    ASSERT_NE(&body, &shadow);
+    EXPECT_LT(shadow.TriangleCount(), body.TriangleCount());
+    const std::map<std::pair<const Mesh*, RenderQueue>, int> expected{
+        // The body's pass and the ink's share the opaque queue; the ink reaches only the box.
+        {{&body, RenderQueue::Opaque}, 3 * body.TriangleCount() + 3 * box->ForScreen(24).TriangleCount()},
+        {{&shadow, RenderQueue::Shadow}, 3 * shadow.TriangleCount()},
+        {{&plain->ForScreen(24), RenderQueue::Opaque}, 3 * plain->ForScreen(24).TriangleCount()},
+        {{&plain->ForScreen(12), RenderQueue::Shadow}, 3 * plain->ForScreen(12).TriangleCount()}};
+    EXPECT_EQ(drawn, expected);
+}
+
 TEST_F(RenderTest, ASpriteCutShortIsAnError) {
     const std::string whole = Assets().ReadFile("Sprites/Liquids/Water.svg").value();
     const std::filesystem::path file =

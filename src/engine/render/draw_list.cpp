@@ -96,18 +96,26 @@ void DrawList::RequestSharpness(Texture& texture, int firstIndex) const {
 }
 
 void DrawList::AddMesh(const Mesh& mesh, int subMesh, const Matrix4& toWorld, const Material& material,
-                       const PropertyBlock* properties, std::optional<int> onlyPass, std::optional<int> indexLimit) {
-    Item item = placement;
-    item.style = {&material, nullptr, properties};
-    item.mesh = &mesh;
-    item.matrix = toWorld;
-    item.indexCount = static_cast<int>(mesh.Triangles(subMesh).size());
+                       const PropertyBlock* properties, std::optional<int> onlyPass, std::optional<int> indexLimit,
+                       const Mesh* silhouette) {
+    const auto itemOf = [&](const Mesh& drawn) {
+        Item item = placement;
+        item.style = {&material, nullptr, properties};
+        item.mesh = &drawn;
+        item.matrix = toWorld;
+        item.indexCount = static_cast<int>(drawn.Triangles(subMesh).size());
+        for (int i = 0; i < subMesh; ++i) item.firstIndex += static_cast<int>(drawn.Triangles(i).size());
+        return item;
+    };
+    Item item = itemOf(mesh);
     if (indexLimit) item.indexCount = std::clamp(*indexLimit / 3 * 3, 0, item.indexCount);
-    for (int i = 0; i < subMesh; ++i) item.firstIndex += static_cast<int>(mesh.Triangles(i).size());
-    if (item.indexCount > 0) AddPasses(item, onlyPass);
+    if (item.indexCount <= 0) return;
+    // Only the whole of a mesh has a coarser twin.
+    const std::optional<Item> shadow = silhouette && !indexLimit ? std::optional(itemOf(*silhouette)) : std::nullopt;
+    AddPasses(item, onlyPass, shadow && shadow->indexCount > 0 ? &*shadow : nullptr, mesh.InkedIndexCount(subMesh));
 }
 
-void DrawList::AddPasses(Item item, std::optional<int> onlyPass) {
+void DrawList::AddPasses(Item item, std::optional<int> onlyPass, const Item* shadow, std::optional<int> inkedIndices) {
     const Material& material = *item.style.material;
     if (!material.GetShader()) return;
     const std::vector<ShaderPass>& passes = material.GetShader()->Passes();
@@ -120,7 +128,16 @@ void DrawList::AddPasses(Item item, std::optional<int> onlyPass) {
         item.state = material.StateOfPass(item.pass);
         // The ink of a see-through thing must follow its body, and a backdrop's must stay under the shadows.
         if (item.state.queue == RenderQueue::Opaque) item.state.queue = material.StateOfPass(0).queue;
-        items.push_back(item);
+        Item added = item;
+        if (shadow && item.state.queue == RenderQueue::Shadow) {
+            added = *shadow;
+            added.pass = item.pass;
+            added.state = item.state;
+        } else if (passes[item.pass].inkedOnly && inkedIndices) {
+            added.indexCount = std::min(added.indexCount, *inkedIndices);
+            if (added.indexCount == 0) continue;
+        }
+        items.push_back(added);
     }
 }
 

@@ -63,10 +63,11 @@ public:
     void AddQuads(std::span<const BatchVertex> corners, const BatchStyle& style, const Matrix4& toWorld = Matrix4(1));
     void AddTriangles(std::span<const BatchVertex> points, std::span<const int> triangles, const BatchStyle& style,
                       const Matrix4& toWorld = Matrix4(1));
-    /// `indexLimit` draws only the sub-mesh's first indices.
+    /// `indexLimit` draws only the sub-mesh's first indices. The passes that lay a shadow draw `silhouette` instead
+    /// when it is given: a coarser build of the same mesh, whose flat, faint shape shows no facets.
     void AddMesh(const Mesh& mesh, int subMesh, const Matrix4& toWorld, const Material& material,
                  const PropertyBlock* properties = nullptr, std::optional<int> onlyPass = {},
-                 std::optional<int> indexLimit = {});
+                 std::optional<int> indexLimit = {}, const Mesh* silhouette = nullptr);
 
     /// Puts the items in drawing order.
     void Sort();
@@ -79,7 +80,9 @@ public:
 
 private:
     void AddBatch(std::span<const BatchVertex> points, int firstIndex, BatchStyle style, const Matrix4& toWorld);
-    void AddPasses(Item item, std::optional<int> onlyPass);
+    /// `shadow` stands in for `item` in the passes that lay a shadow, and `inkedIndices` limits those that ink.
+    void AddPasses(Item item, std::optional<int> onlyPass, const Item* shadow = nullptr,
+                   std::optional<int> inkedIndices = {});
     void RequestSharpness(Texture& texture, int firstIndex) const;
 
     Matrix4 view;

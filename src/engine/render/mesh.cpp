@@ -37,6 +37,7 @@ const MeshData& Mesh::Data() const {
 MeshData& Mesh::Edit() {
     Data();
     buffers.reset();
+    inkedIndexCounts.clear();
     return data;
 }
 
@@ -49,6 +50,21 @@ int Mesh::TriangleCount() const {
     std::size_t count = 0;
     for (const std::vector<int>& indices : Data().subMeshes) count += indices.size() / 3;
     return static_cast<int>(count);
+}
+
+int Mesh::InkedIndexCount(int subMesh) const {
+    if (inkedIndexCounts.empty()) {
+        for (const std::vector<int>& indices : Data().subMeshes) {
+            int count = static_cast<int>(indices.size());
+            const auto inked = [&](int corner) {
+                const int vertex = indices[corner];
+                return vertex >= std::ssize(data.finishes) || data.finishes[vertex].x != 0;
+            };
+            while (count >= 3 && !inked(count - 1) && !inked(count - 2) && !inked(count - 3)) count -= 3;
+            inkedIndexCounts.push_back(count);
+        }
+    }
+    return subMesh >= 0 && subMesh < std::ssize(inkedIndexCounts) ? inkedIndexCounts[subMesh] : 0;
 }
 
 void Mesh::SetVertices(std::vector<Vector3> values) {
@@ -118,6 +134,7 @@ void Mesh::ReadData(const DataValue& source, Reader& reader) {
     if (!recipe) recipe = std::make_unique<Recipe>();
     recipe->ReadData(source, reader);
     needsBuilding = true;
+    inkedIndexCounts.clear();
     bounds.reset();
     buffers.reset();
     coarser = {};

@@ -32,6 +32,8 @@ public:
     const std::vector<int>& Triangles(int subMesh = 0) const;
     int SubMeshCount() const { return static_cast<int>(Data().subMeshes.size()); }
     int TriangleCount() const;
+    /// How many of the sub-mesh's first indices reach its last triangle with ink; a model puts those first.
+    int InkedIndexCount(int subMesh) const;
 
     void SetVertices(std::vector<Vector3> values);
     void SetNormals(std::vector<Vector3> values) { Edit().normals = std::move(values); }
@@ -65,6 +67,7 @@ private:
     std::unique_ptr<Recipe> recipe;
     mutable MeshData data;
     mutable std::optional<Bounds> bounds;
+    mutable std::vector<int> inkedIndexCounts;  // for each sub-mesh, once asked
     mutable std::unique_ptr<MeshBuffers> buffers;
     mutable std::array<std::unique_ptr<Mesh>, 3> coarser;  // at half, a quarter and an eighth of the detail
     mutable bool needsBuilding = false;

@@ -14,12 +14,13 @@ void MeshRenderer::Draw(DrawList& list) {
     const float scale = std::max(
         {glm::length(Vector3(toWorld[0])), glm::length(Vector3(toWorld[1])), glm::length(Vector3(toWorld[2]))});
     const Mesh& drawn = mesh->ForScreen(list.PixelsPerUnit() * scale);
+    const Mesh& silhouette = mesh->ForScreen(list.PixelsPerUnit() * scale / 2);
     const std::vector<std::shared_ptr<Material>>& materials = SharedMaterials();
     const int lastMaterial = static_cast<int>(materials.size()) - 1;
     const int lastSubMesh = drawn.SubMeshCount() - 1;
     for (int i = 0; i <= std::max(lastMaterial, lastSubMesh); ++i) {
         list.AddMesh(drawn, std::min(i, lastSubMesh), toWorld, *materials[std::min(i, lastMaterial)],
-                     &GetPropertyBlock(), {}, drawnIndices);
+                     &GetPropertyBlock(), {}, drawnIndices, &silhouette);
     }
 }
 

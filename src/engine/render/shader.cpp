@@ -73,6 +73,8 @@ void Shader::AddPass(const std::string& declaration) {
         const std::string value = word.substr(word.find('=') + 1);
         if (key == "once") {
             pass.state.oncePerPixel = true;
+        } else if (key == "inked") {
+            pass.inkedOnly = true;
         } else if (key == "if") {
             pass.condition = value;
         } else {

@@ -31,6 +31,7 @@ struct ShaderPass {
     std::string name;
     RenderState state;
     std::optional<PropertyId> condition;  ///< The pass is skipped while this parameter is 0.
+    bool inkedOnly = false;               ///< It draws nothing of a triangle whose corners have no ink.
 };
 
 /// Both stages and all passes of a shader, from one ".glsl" file and its includes. It is compiled when first drawn.

@@ -140,11 +140,13 @@ void Surface::MapFromFront() {
     for (Vertex& vertex : vertices) vertex.uv = (Vector2(vertex.position) - low) / glm::max(high - low, 1e-6f);
 }
 
-// The poles lie on z, so that the rim seen from the front gets the most points.
+// The poles lie on z, so that the rim seen from the front gets the most points. The bands between the poles only
+// carry the normals, which shade as smoothly across a wide band as a narrow one, so a band spans twice the angle of
+// a side.
 Surface Solids::Ellipsoid(Vector3 radii, float detail) {
     const int sides = CircleSides(std::max(radii.x, radii.y), detail);
     const bool flattened = radii.z < 0.5f * std::min(radii.x, radii.y);
-    const int bands = flattened ? 4 : 2 * std::max(2, (sides + 3) / 6);
+    const int bands = flattened ? 4 : 2 * std::max(2, (sides + 4) / 8);
     Surface surface;
     for (int band = 0; band <= bands; ++band) {
         const float latitude = Pi * band / bands;
@@ -192,7 +194,8 @@ Surface Solids::Extrusion(std::vector<Corner> outline, float depth, float bevel,
     if (SignedArea(outline) < 0) std::ranges::reverse(outline);
     const std::vector<ContourPoint> points = RoundCorners(outline, true, detail);
     bevel = std::min(bevel, depth / 2);
-    const int steps = bevel > 0 ? std::max(2, CircleSides(bevel, detail) / 6) : 1;
+    // A narrow bevel shades as round with one step, its normals turning across it.
+    const int steps = bevel > 0 ? std::max(1, CircleSides(bevel, detail) / 6) : 1;
 
     Surface surface;
     const auto addRing = [&](float side, int step) {
