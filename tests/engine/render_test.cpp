@@ -124,7 +124,8 @@ TEST_F(RenderTest, AModelLaysItsShadowFromACoarserBuildAndInksOnlyItsInkedSolids
     const auto box = Model(R"({"box": 1})");
 
     std::map<std::pair<const Mesh*, RenderQueue>, int> drawn;  // indices, by mesh and queue
-    for (const DrawList::Item& item : Collect().Items()) drawn[{item.mesh, item.state.queue}] += item.indexCount;
+    const DrawList list = Collect();
+    for (const DrawList::Item& item : list.Items()) drawn[{item.mesh, item.state.queue}] += item.indexCount;
     const Mesh& body = mixed->ForScreen(24);
     const Mesh& shadow = mixed->ForScreen(12);
     ASSERT_NE(&body, &shadow);
