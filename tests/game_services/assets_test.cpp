@@ -1,4 +1,5 @@
 #include "app/register_types.h"
+#include "engine/render/sprite.h"
 #include "game_services/assets/asset_loading_queue.h"
 #include "game_services/assets/asset_services.h"
 #include "game_services/services_hub.h"
@@ -67,6 +68,25 @@ TEST_F(AssetLoadingQueueTest, EffectsAndSkinsAreLoadedOnceByTheirNamesAndPetsCom
     EXPECT_NE(first, second);
     EXPECT_EQ(first->GetTransform()->Parent(), parent);
     EXPECT_FALSE(assets->PetSkinAssetService()->InstantiateSkin(static_cast<PetType>(99), parent));  // no such pet
+}
+
+// Every skin has two pictures and a long session offers and wins many skins: the store must not keep them all.
+TEST_F(AssetLoadingQueueTest, SkinPicturesLiveOnlyAsLongAsTheyAreHeld) {
+    const Ref<ShopAssetService> shop = ServicesHub::Instance()->AssetServices()->Shop();
+    const std::pair<std::string, std::function<std::shared_ptr<Sprite>()>> loads[] = {
+        {"icon", [&] { return shop->LoadSkin(InventoryItemType::Pet, "Bat"); }},
+        {"silhouette", [&] { return shop->LoadUnknownSkin(InventoryItemType::Pet, "Bat"); }},
+        {"item's icon", [&] { return shop->LoadIcon(InventoryItem(InventoryItemType::Pet, PetType::Bat)); }},
+    };
+    for (const auto& [name, load] : loads) {
+        std::shared_ptr<Sprite> shown = load();
+        ASSERT_TRUE(shown && shown->texture) << name;
+        const std::weak_ptr<Sprite> sprite = shown;
+        const std::weak_ptr<Texture> texture = shown->texture;
+        shown.reset();
+        EXPECT_TRUE(sprite.expired() && texture.expired()) << name << " is kept by nobody once let go";
+        EXPECT_TRUE(load()) << name << " loads again";
+    }
 }
 
 }  // namespace

@@ -11,17 +11,23 @@ Ref<SceneObject> PopupAssetService::Load(PopupType popupType) {
 
 std::shared_ptr<Sprite> ShopAssetService::LoadSkin(InventoryItemType inventoryItemType,
                                                    const std::string& itemType) const {
-    return LoadSprite(fmt::format("{}Shop/Shop_Icons_{}_{}", TexturesRoot, EnumName(inventoryItemType), itemType));
+    return LoadUnkept(fmt::format("{}Shop/Shop_Icons_{}_{}", TexturesRoot, EnumName(inventoryItemType), itemType));
 }
 
 std::shared_ptr<Sprite> ShopAssetService::LoadUnknownSkin(InventoryItemType inventoryItemType,
                                                           const std::string& itemType) const {
-    return LoadSprite(fmt::format("{}Result/Result_Icons_{}_{}", TexturesRoot, EnumName(inventoryItemType), itemType));
+    return LoadUnkept(fmt::format("{}Result/Result_Icons_{}_{}", TexturesRoot, EnumName(inventoryItemType), itemType));
 }
 
 std::shared_ptr<Sprite> ShopAssetService::LoadIcon(const InventoryItem& inventoryItem) const {
     if (inventoryItem.ItemType() == InventoryItemType::None) throw InvalidOperationError("The item is not a skin");
     return LoadSkin(inventoryItem.ItemType(), inventoryItem.SkinName());
+}
+
+std::shared_ptr<Sprite> ShopAssetService::LoadUnkept(const std::string& path) {
+    std::shared_ptr<Sprite> sprite = LoadSprite(path);
+    Assets().Unload(path);  // The sprite's texture, loaded by the same path, goes with it.
+    return sprite;
 }
 
 Ref<SceneObject> PlumberSkinAssetService::MetaPlumberSkinType(PlumberSkinType type) {

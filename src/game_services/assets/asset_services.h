@@ -15,7 +15,8 @@ public:
     Ref<SceneObject> Load(PopupType popupType);
 };
 
-/// The skins' icons. `itemType` is a skin's name.
+/// The skins' icons. `itemType` is a skin's name. Each picture lives only as long as someone holds it: a long session
+/// offers and wins many skins, and the store would otherwise keep the pictures of every one.
 class ShopAssetService : public AssetServiceBase {
 public:
     using AssetServiceBase::AssetServiceBase;
@@ -24,6 +25,9 @@ public:
     /// The silhouette of a skin that is still to be won.
     std::shared_ptr<Sprite> LoadUnknownSkin(InventoryItemType inventoryItemType, const std::string& itemType) const;
     std::shared_ptr<Sprite> LoadIcon(const InventoryItem& inventoryItem) const;
+
+private:
+    static std::shared_ptr<Sprite> LoadUnkept(const std::string& path);
 };
 
 /// Both operations give templates, not copies.
