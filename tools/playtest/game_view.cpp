@@ -10,9 +10,9 @@
 #include "level_world/sand_liquid/level_sand_handler.h"
 #include "puzzle/hoses/hose_connector.h"
 #include "puzzle/segments/level_segment_base.h"
+#include "puzzle/segments/levels/reference_level.h"
 #include "puzzle/valves_pins/pin_stick_handler.h"
 #include "puzzle/valves_pins/valve_handler.h"
-#include "puzzle/segments/levels/reference_level.h"
 #include "ui/core/ui_manager.h"
 #include "ui/flow/flow_sequencer.h"
 
