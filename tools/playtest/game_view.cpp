@@ -11,6 +11,8 @@
 #include "puzzle/hoses/hose_connector.h"
 #include "puzzle/segments/level_segment_base.h"
 #include "puzzle/segments/levels/reference_level.h"
+#include "puzzle/valves_pins/pin_stick_handler.h"
+#include "puzzle/valves_pins/valve_handler.h"
 #include "ui/core/ui_manager.h"
 #include "ui/flow/flow_sequencer.h"
 
@@ -70,6 +72,8 @@ std::vector<PlayTarget> PlayTargets() {
     if (!camera || !ViewGame().isSegmentActive) return targets;
     AddReachable<Drennick::Pipes::HoseConnector>(targets, *camera);
     AddReachable<Drennick::LevelSandHandler>(targets, *camera);
+    AddReachable<ValveHandler>(targets, *camera);
+    AddReachable<PinStickHandler>(targets, *camera);
     return targets;
 }
 

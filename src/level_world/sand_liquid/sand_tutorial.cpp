@@ -54,7 +54,9 @@ bool SandTutorial::TryPlayTutorial(Vector3 startPoint, Vector3 endPoint) {
 
 void SandTutorial::CreateAnimSequence(Vector3 start, Vector3 end) {
     if (announcer) {
-        announcer->GetTransform()->SetLocalPosition(start + 9.3f * (end - start));
+        // Far along the swipe's direction, but across the middle of the screen like every other caption.
+        const Vector3 along = start + 9.3f * (end - start);
+        announcer->GetTransform()->SetLocalPosition({0, along.y, along.z});
         announcer->Initialize(captionKey, 0, 90, 0.8f);
     }
     if (!tutorialFinger) return;

@@ -62,7 +62,8 @@ TEST_F(SandTutorialTest, TheFingerSwipesDownInALoopOfTwoAndAHalfSeconds) {
     EXPECT_NEAR(to.x, from.x, 1e-3f);
     EXPECT_NEAR(from.y - to.y, Swipe(), 1e-2f) << "the finger covers the screen length of the swipe";
     const Vector3 caption = tutorial->Announcer()->GetTransform()->LocalPosition();
-    EXPECT_TRUE(Approximately(caption, from + 9.3f * (to - from))) << "the caption stands far down the swipe";
+    EXPECT_NEAR(caption.y, from.y + 9.3f * (to.y - from.y), 1e-2f) << "the caption stands far down the swipe";
+    EXPECT_FLOAT_EQ(caption.x, 0) << "across the middle of the screen, wherever the swipe is";
     RunFor(0.3f);
     EXPECT_FLOAT_EQ(tutorial->Finger()->Alpha(), 0);
     RunFor(0.5f);
