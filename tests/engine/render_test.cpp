@@ -108,20 +108,29 @@ TEST_F(RenderTest, AModelDrawnSmallIsBuiltWithFewerSides) {
     ASSERT_FALSE(list.Items().empty());
     EXPECT_EQ(list.Items()[0].mesh, &mesh->ForScreen(list.PixelsPerUnit() * 0.05f));
     EXPECT_NE(list.Items()[0].mesh, mesh.get());
+
+    // A tight rounded corner takes one step where a wider one, or a finer build, takes two.
+    const auto boxTriangles = [&](float round, float detail) {
+        return Model(fmt::format(R"({{"box": 1, "round": {}, "detail": {}}})", round, detail))->TriangleCount();
+    };
+    EXPECT_LT(boxTriangles(0.05f, 0.5f), boxTriangles(0.05f, 1) * 3 / 4);
+    EXPECT_EQ(boxTriangles(0.2f, 0.1f), boxTriangles(0.2f, 0.2f));
 }
 
 TEST_F(RenderTest, AModelLaysItsShadowFromACoarserBuildAndInksOnlyItsInkedSolids) {
     const float pixelsPerUnit = Collect().PixelsPerUnit();
     const float scale = 24 / pixelsPerUnit;  // as a level's view draws a piece
-    const auto spawn = [&](const std::string& recipe) {
+    const auto spawn = [&](const std::string& recipe, float size = 1) {
         const auto mesh = Model(recipe);
-        const auto object = Spawn(fmt::format(R"({{"scale": [{0}, {0}, {0}], "MeshRenderer": {{}}}})", scale));
+        const auto object = Spawn(fmt::format(R"({{"scale": [{0}, {0}, {0}], "MeshRenderer": {{}}}})", scale * size));
         object->GetComponent<MeshRenderer>()->SetMesh(mesh);
         return mesh;
     };
     const auto mixed = spawn(R"({"solids": [{"sphere": 2, "ink": 0}, {"box": 1}, {"sphere": 1, "ink": 0}]})");
     const auto plain = spawn(R"({"sphere": 1, "ink": 0})");
     const auto box = Model(R"({"box": 1})");
+    // Large on screen, so drawn at full detail: its shadow still comes from a coarser build.
+    const auto big = spawn(R"({"sphere": 0.5, "ink": 0})", 4);
 
     std::map<std::pair<const Mesh*, RenderQueue>, int> drawn;  // indices, by mesh and queue
     const DrawList list = Collect();
@@ -135,8 +144,39 @@ TEST_F(RenderTest, AModelLaysItsShadowFromACoarserBuildAndInksOnlyItsInkedSolids
         {{&body, RenderQueue::Opaque}, 3 * body.TriangleCount() + 3 * box->ForScreen(24).TriangleCount()},
         {{&shadow, RenderQueue::Shadow}, 3 * shadow.TriangleCount()},
         {{&plain->ForScreen(24), RenderQueue::Opaque}, 3 * plain->ForScreen(24).TriangleCount()},
-        {{&plain->ForScreen(12), RenderQueue::Shadow}, 3 * plain->ForScreen(12).TriangleCount()}};
+        {{&plain->ForScreen(12), RenderQueue::Shadow}, 3 * plain->ForScreen(12).TriangleCount()},
+        {{big.get(), RenderQueue::Opaque}, 3 * big->TriangleCount()},
+        {{&big->ForScreen(24), RenderQueue::Shadow}, 3 * big->ForScreen(24).TriangleCount()}};
+    ASSERT_LT(big->ForScreen(24).TriangleCount(), big->TriangleCount());
     EXPECT_EQ(drawn, expected);
+}
+
+TEST_F(RenderTest, AMeshCutShortLaysItsShadowFromItsSilhouetteOnlyWhenThatIsCutShortToo) {
+    const auto made = [](int triangles) {
+        MeshData data;
+        data.vertices = {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+        data.subMeshes.resize(1);
+        for (int i = 0; i < triangles; ++i) data.subMeshes[0].insert(data.subMeshes[0].end(), {0, 1, 2});
+        return std::make_shared<Mesh>(std::move(data));
+    };
+    const auto mesh = made(4);
+    const auto silhouette = made(2);
+    const Ref<MeshRenderer> renderer = Spawn(R"({"MeshRenderer": {}})")->GetComponent<MeshRenderer>();
+    renderer->SetMesh(mesh);
+    renderer->SetSilhouette(silhouette);
+    using Drawn = std::map<std::pair<const Mesh*, RenderQueue>, int>;
+    const auto collect = [&] {
+        Drawn drawn;
+        for (const DrawList::Item& item : Collect().Items()) drawn[{item.mesh, item.state.queue}] += item.indexCount;
+        return drawn;
+    };
+    EXPECT_EQ(collect(),
+              (Drawn{{{mesh.get(), RenderQueue::Opaque}, 24}, {{silhouette.get(), RenderQueue::Shadow}, 6}}));
+    renderer->SetDrawnIndices(6, 3);
+    EXPECT_EQ(collect(),
+              (Drawn{{{mesh.get(), RenderQueue::Opaque}, 12}, {{silhouette.get(), RenderQueue::Shadow}, 3}}));
+    renderer->SetDrawnIndices(6);
+    EXPECT_EQ(collect(), (Drawn{{{mesh.get(), RenderQueue::Opaque}, 12}, {{mesh.get(), RenderQueue::Shadow}, 6}}));
 }
 
 TEST_F(RenderTest, ASpriteCutShortIsAnError) {

@@ -75,11 +75,31 @@ TEST_F(RopeTest, TheTubeMeshHasTwoRingsASectionAlternatingInWidth) {
     EXPECT_FLOAT_EQ(bottom, -0.7f);
 }
 
+TEST_F(RopeTest, TheTubesSilhouetteHasItsRingsAndRimsInAFifthOfItsTriangles) {
+    const std::shared_ptr<Mesh> mesh = TubeMesh::CreateMesh(150, 0.7f, 0.5f);
+    const std::shared_ptr<Mesh> silhouette = TubeMesh::CreateSilhouette(150, 0.7f, 0.5f);
+    constexpr int ring = TubeMesh::RingVertices;
+    constexpr int rim = 3;
+    ASSERT_EQ(silhouette->Vertices().size(), 302u * rim);
+    EXPECT_EQ(silhouette->Triangles().size(), 300u * TubeMesh::SilhouetteIndicesPerRing);
+    EXPECT_EQ(silhouette->Triangles().size() * 5, mesh->Triangles().size());
+    for (int r = 0; r < 302; ++r) {
+        // Its three points, from the bottom rim through the front to the top, are the tube's, normals and all.
+        for (const auto& [own, tubes] : {std::pair{0, 6}, {1, 0}, {2, 4}}) {
+            ASSERT_TRUE(Approximately(silhouette->Vertices()[r * rim + own], mesh->Vertices()[r * ring + tubes])) << r;
+            ASSERT_TRUE(Approximately(silhouette->Normals()[r * rim + own], mesh->Normals()[r * ring + tubes])) << r;
+        }
+    }
+}
+
 TEST_F(RopeTest, AHoseDrawsOnlyThePartOfItsTubeThatItsCurveTakes) {
     // Rings lie at x = 0, 0.33, 1, 1.33, ... of a section; the band after the last bent ring closes the tube.
     const std::pair<float, int> cases[] = {{0, 1}, {0.1f / 150, 2}, {1.0f / 150, 3}, {1.2f / 150, 4}, {1, 300}};
     for (const auto& [share, bands] : cases) {
         EXPECT_EQ(TubeMesh::IndicesCovering(150, share), bands * TubeMesh::IndicesPerRing) << share;
+        EXPECT_EQ(TubeMesh::IndicesCovering(150, share, TubeMesh::SilhouetteIndicesPerRing),
+                  bands * TubeMesh::SilhouetteIndicesPerRing)
+            << share;
     }
 }
 

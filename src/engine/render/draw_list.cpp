@@ -97,7 +97,7 @@ void DrawList::RequestSharpness(Texture& texture, int firstIndex) const {
 
 void DrawList::AddMesh(const Mesh& mesh, int subMesh, const Matrix4& toWorld, const Material& material,
                        const PropertyBlock* properties, std::optional<int> onlyPass, std::optional<int> indexLimit,
-                       const Mesh* silhouette) {
+                       const Mesh* silhouette, std::optional<int> silhouetteLimit) {
     const auto itemOf = [&](const Mesh& drawn) {
         Item item = placement;
         item.style = {&material, nullptr, properties};
@@ -110,8 +110,12 @@ void DrawList::AddMesh(const Mesh& mesh, int subMesh, const Matrix4& toWorld, co
     Item item = itemOf(mesh);
     if (indexLimit) item.indexCount = std::clamp(*indexLimit / 3 * 3, 0, item.indexCount);
     if (item.indexCount <= 0) return;
-    // Only the whole of a mesh has a coarser twin.
-    const std::optional<Item> shadow = silhouette && !indexLimit ? std::optional(itemOf(*silhouette)) : std::nullopt;
+    // Only the whole of a mesh has a coarser twin, unless the twin is cut short too.
+    std::optional<Item> shadow;
+    if (silhouette && (!indexLimit || silhouetteLimit)) {
+        shadow = itemOf(*silhouette);
+        if (silhouetteLimit) shadow->indexCount = std::clamp(*silhouetteLimit / 3 * 3, 0, shadow->indexCount);
+    }
     AddPasses(item, onlyPass, shadow && shadow->indexCount > 0 ? &*shadow : nullptr, mesh.InkedIndexCount(subMesh));
 }
 

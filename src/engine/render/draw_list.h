@@ -64,10 +64,12 @@ public:
     void AddTriangles(std::span<const BatchVertex> points, std::span<const int> triangles, const BatchStyle& style,
                       const Matrix4& toWorld = Matrix4(1));
     /// `indexLimit` draws only the sub-mesh's first indices. The passes that lay a shadow draw `silhouette` instead
-    /// when it is given: a coarser build of the same mesh, whose flat, faint shape shows no facets.
+    /// when it is given: a coarser build of the same mesh, whose flat, faint shape shows no facets. Under an
+    /// `indexLimit` it takes the place of the mesh only with a `silhouetteLimit` of its own.
     void AddMesh(const Mesh& mesh, int subMesh, const Matrix4& toWorld, const Material& material,
                  const PropertyBlock* properties = nullptr, std::optional<int> onlyPass = {},
-                 std::optional<int> indexLimit = {}, const Mesh* silhouette = nullptr);
+                 std::optional<int> indexLimit = {}, const Mesh* silhouette = nullptr,
+                 std::optional<int> silhouetteLimit = {});
 
     /// Puts the items in drawing order.
     void Sort();

@@ -140,13 +140,17 @@ void Mesh::ReadData(const DataValue& source, Reader& reader) {
     coarser = {};
 }
 
-const Mesh& Mesh::ForScreen(float pixelsPerUnit) const {
-    if (!recipe || pixelsPerUnit >= FullDetailPixelsPerUnit / 2) return *this;
+const Mesh& Mesh::ForScreen(float pixelsPerUnit, int coarsening) const {
+    if (!recipe) return *this;
     // Sides grow with the root of the radius, so halving the detail halves the size at which the outline holds. A
     // mesh shrunk to nothing, such as a shard that has scaled away, takes the coarsest.
     const int coarsest = static_cast<int>(coarser.size());
     const float halvings = std::log2(FullDetailPixelsPerUnit / pixelsPerUnit);
-    const int level = halvings < static_cast<float>(coarsest) ? static_cast<int>(halvings) : coarsest;
+    const int fitting = halvings < 1                              ? 0
+                        : halvings < static_cast<float>(coarsest) ? static_cast<int>(halvings)
+                                                                  : coarsest;
+    const int level = std::min(fitting + std::max(coarsening, 0), coarsest);
+    if (level == 0) return *this;
     std::unique_ptr<Mesh>& mesh = coarser.at(level - 1);
     if (!mesh) {
         ReadingContent(AssetPath().empty() ? "an inline model" : AssetPath() + ".json", Reader(), [&] {

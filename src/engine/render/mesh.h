@@ -55,8 +55,8 @@ public:
     const Recipe* GetRecipe() const { return recipe.get(); }
     /// The model as it is drawn at `pixelsPerUnit` pixels to one of its units: built again with fewer sides where it
     /// is small on screen, so that its outline stays within a fraction of a pixel of the round shape. Itself at full
-    /// size, or when made by code.
-    const Mesh& ForScreen(float pixelsPerUnit) const;
+    /// size, or when made by code. `coarsening` steps that many levels further down, as far as the coarsest.
+    const Mesh& ForScreen(float pixelsPerUnit, int coarsening = 0) const;
     void ReadData(const DataValue& source, Reader& reader);
 
     MeshBuffers& Buffers() const;

@@ -14,13 +14,15 @@ void MeshRenderer::Draw(DrawList& list) {
     const float scale = std::max(
         {glm::length(Vector3(toWorld[0])), glm::length(Vector3(toWorld[1])), glm::length(Vector3(toWorld[2]))});
     const Mesh& drawn = mesh->ForScreen(list.PixelsPerUnit() * scale);
-    const Mesh& silhouette = mesh->ForScreen(list.PixelsPerUnit() * scale / 2);
+    // The shadow comes from a silhouette set by code, or else a build a level coarser than the body's, even for a
+    // model large on screen: its flat, faint shape shows no facets.
+    const Mesh& shadow = silhouette ? *silhouette : mesh->ForScreen(list.PixelsPerUnit() * scale, 1);
     const std::vector<std::shared_ptr<Material>>& materials = SharedMaterials();
     const int lastMaterial = static_cast<int>(materials.size()) - 1;
     const int lastSubMesh = drawn.SubMeshCount() - 1;
     for (int i = 0; i <= std::max(lastMaterial, lastSubMesh); ++i) {
         list.AddMesh(drawn, std::min(i, lastSubMesh), toWorld, *materials[std::min(i, lastMaterial)],
-                     &GetPropertyBlock(), {}, drawnIndices, &silhouette);
+                     &GetPropertyBlock(), {}, drawnIndices, &shadow, drawnSilhouetteIndices);
     }
 }
 

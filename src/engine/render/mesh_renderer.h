@@ -10,8 +10,14 @@ class MeshRenderer : public Renderer {
 public:
     const std::shared_ptr<Mesh>& GetMesh() const { return mesh; }
     void SetMesh(std::shared_ptr<Mesh> value) { mesh = std::move(value); }
-    /// Draws only the first `count` indices of each sub-mesh; all of them when unset.
-    void SetDrawnIndices(std::optional<int> count) { drawnIndices = count; }
+    /// Draws only the first `count` indices of each sub-mesh; all of them when unset. `silhouetteCount` does the same
+    /// for the silhouette.
+    void SetDrawnIndices(std::optional<int> count, std::optional<int> silhouetteCount = {}) {
+        drawnIndices = count;
+        drawnSilhouetteIndices = silhouetteCount;
+    }
+    /// Lays the shadow with this mesh, of the same shape in fewer triangles, in place of a coarser build of a model.
+    void SetSilhouette(std::shared_ptr<Mesh> value) { silhouette = std::move(value); }
 
     Bounds GetBounds() const override;
     void Draw(DrawList& list) override;
@@ -21,6 +27,8 @@ private:
 
     std::shared_ptr<Mesh> mesh;
     std::optional<int> drawnIndices;
+    std::shared_ptr<Mesh> silhouette;
+    std::optional<int> drawnSilhouetteIndices;
 
     AUTHORED_FIELDS(MeshRenderer, Renderer, mesh);
 };

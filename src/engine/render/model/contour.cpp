@@ -6,6 +6,9 @@ namespace Engine {
 namespace {
 
 constexpr float Tiny = 1e-5f;
+/// A rounded corner below this radius, and this radius times detail, is drawn with the fewest steps.
+constexpr float TightRadius = 0.1f;
+constexpr float TightCorner = 0.04f;
 
 float Cross(Vector2 a, Vector2 b) {
     return a.x * b.y - a.y * b.x;
@@ -32,7 +35,11 @@ void AddArc(std::vector<ContourPoint>& points, const Corner& corner, Vector3 in,
     const Vector3 centre = corner.position - in * reach + inward * radius;
     const Vector3 miter = glm::normalize(out - in) / std::cos(turn / 2);
     const float share = turn / glm::two_pi<float>();
-    const int steps = std::max(1, static_cast<int>(std::ceil(share * CircleSides(radius, detail) - 0.05f)));
+    // A corner this tight is two pixels or so across in a level's view, under the ink: one step per quarter turn
+    // strays from the arc by less than a pixel there.
+    const bool tight = radius < TightRadius && radius * detail < TightCorner;
+    const int sides = tight ? 4 : CircleSides(radius, detail);
+    const int steps = std::max(1, static_cast<int>(std::ceil(share * sides - 0.05f)));
     for (int step = 0; step <= steps; ++step) {
         const float cosine = std::cos(turn * step / steps);
         const float sine = std::sin(turn * step / steps);

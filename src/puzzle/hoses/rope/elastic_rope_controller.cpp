@@ -137,6 +137,7 @@ void ElasticRopeController::CreateTube() {
     tube = GetObject()->AddComponent<MeshRenderer>();
     tube->SetMesh(mesh);
     tube->SetSharedMaterial(material);
+    tube->SetSilhouette(TubeMesh::CreateSilhouette(meshSegmentsCount, largeRadius, smallRadius));
 }
 
 void ElasticRopeController::CreateColliders() {
@@ -227,7 +228,9 @@ void ElasticRopeController::UpdateMaterial() {
     currentMaterial->SetInt(StepsCountId, static_cast<int>(splinePoints.size()));
     currentMaterial->SetFloat(VisiblePartId, visiblePart);
     currentMaterial->SetVectorArray(PositionsId, splinePoints);
-    tube->SetDrawnIndices(TubeMesh::IndicesCovering(meshSegmentsCount, visiblePart));
+    tube->SetDrawnIndices(
+        TubeMesh::IndicesCovering(meshSegmentsCount, visiblePart),
+        TubeMesh::IndicesCovering(meshSegmentsCount, visiblePart, TubeMesh::SilhouetteIndicesPerRing));
 }
 
 void ElasticRopeController::UpdateColliders() {
