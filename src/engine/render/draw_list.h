@@ -76,7 +76,9 @@ public:
     /// Joins neighbours that can be one draw.
     void Merge();
 
-    const std::vector<Item>& Items() const { return items; }
+    const std::vector<Item>& Items() const& { return items; }
+    /// A list about to go hands its items over, so that a loop over a fresh list's items reads live ones.
+    std::vector<Item> Items() && { return std::move(items); }
     const std::vector<BatchVertex>& Vertices() const { return vertices; }
     const std::vector<int>& Indices() const { return indices; }
 
