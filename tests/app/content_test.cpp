@@ -3,6 +3,9 @@
 #include "engine/render/mesh.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
+#include "engine/ui/localization/localized_string.h"
+#include "game_services/assets/asset_services.h"
+#include "game_services/assets/vfx_asset_service.h"
 #include "game_services/services_hub.h"
 #include "game_services/sound/music_manager.h"
 #include "game_services/sound/sound_manager.h"
@@ -43,6 +46,68 @@ TEST_F(ContentTest, EveryFileLoadsAndEveryTemplateInstantiates) {
         EXPECT_NO_THROW(EXPECT_TRUE(Load(file, shelf->GetTransform())) << file) << file;
     }
     EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST_F(ContentTest, EveryTextThatContentNamesIsInItsTable) {
+    const auto expectKnown = [](const LocalizedString& text, std::string_view where) {
+        if (text.IsEmpty()) return;
+        EXPECT_TRUE(Texts().Find(text.key, text.table)) << text.table << "/" << text.key << " in " << where;
+    };
+    const auto expectFieldsKnown = [&](const Object& object, std::string_view where) {
+        const TypeInfo* type = Types().Find(typeid(object));
+        if (!type) return;  // an engine type that content does not name
+        for (const Field& field : type->fields(object).fields) {
+            if (const auto* text = field.As<LocalizedString>()) expectKnown(*text, where);
+            if (const auto* texts = field.As<std::vector<LocalizedString>>()) {
+                for (const LocalizedString& text : *texts) expectKnown(text, where);
+            }
+        }
+    };
+    const Ref<SceneObject> shelf = Spawn(R"({"active": false})");
+    for (const std::string& file : Assets().ListFiles()) {
+        const std::string path = std::filesystem::path(file).replace_extension();
+        if (!file.ends_with(".json") || path.starts_with("Texts/")) continue;
+        if (const auto asset = Assets().Load<Asset>(path)) {
+            expectFieldsKnown(*asset, path);
+            continue;
+        }
+        if (!path.starts_with("Templates/")) continue;
+        const Ref<SceneObject> copy = Instantiate(Assets().LoadTemplate(path), shelf->GetTransform());
+        for (const Ref<Component>& component : copy->GetComponentsInChildren<Component>(true)) {
+            expectFieldsKnown(*component, path);
+        }
+        DestroyImmediate(copy);
+    }
+    // The texts that the start-up's failure popup shows, which no template names.
+    for (const char* key : {"start_failed_title", "start_failed_message"}) expectKnown({key}, "the start-up");
+}
+
+TEST_F(ContentTest, EveryEffectThatTheGameBuildsFromAnEnumerationHasATemplate) {
+    using Drennick::Pipes::LiquidType;
+    using namespace Kestro::Services;
+    const Ref<VFXAssetService> effects = ServicesHub::Instance()->AssetServices()->VFXService();
+    for (const LiquidType liquid : EnumValues<LiquidType>()) {
+        EXPECT_TRUE(effects->LoadConnectEffect(liquid)) << EnumName(liquid);
+        if (liquid == LiquidType::None) continue;
+        EXPECT_TRUE(effects->LoadLiquidIcon(liquid)) << EnumName(liquid);
+        for (const ConnectorEffectType end : EnumValues<ConnectorEffectType>()) {
+            if (end != ConnectorEffectType::None) {
+                EXPECT_TRUE(effects->LoadWaterEffect(liquid, end)) << EnumName(end) << " " << EnumName(liquid);
+            }
+        }
+    }
+    // A character's end: the bath's bubbles, or the flames of a fire.
+    for (const LiquidType liquid : {LiquidType::None, LiquidType::Fire}) {
+        EXPECT_TRUE(effects->LoadFinalCharacterEffect(liquid)) << EnumName(liquid);
+    }
+    // No part of the game asks for these.
+    const std::set<VFXEffectType> unasked{VFXEffectType::None, VFXEffectType::Finish_Gasoline_Car_Flipped,
+                                          VFXEffectType::Finish_Gasoline_LuxuryCar_Flipped,
+                                          VFXEffectType::Connector_Preview_Connection, VFXEffectType::Ui_Hammers};
+    for (const VFXEffectType effect : EnumValues<VFXEffectType>()) {
+        if (unasked.contains(effect)) continue;
+        EXPECT_TRUE(effects->LoadVFXEffect(effect)) << EnumName(effect);
+    }
 }
 
 /// Plays sounds through the game's own sound manager, which throws for a key that it lacks or that has no clip.
