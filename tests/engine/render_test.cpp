@@ -119,7 +119,7 @@ TEST_F(RenderTest, AModelDrawnSmallIsBuiltWithFewerSides) {
 
 TEST_F(RenderTest, AModelLaysItsShadowFromACoarserBuildAndInksOnlyItsInkedSolids) {
     const float pixelsPerUnit = Collect().PixelsPerUnit();
-    const float scale = 24 / pixelsPerUnit;  // as a level's view draws a piece
+    const float scale = 22 / pixelsPerUnit;  // as a level's view draws a piece
     const auto spawn = [&](const std::string& recipe, float size = 1) {
         const auto mesh = Model(recipe);
         const auto object = Spawn(fmt::format(R"({{"scale": [{0}, {0}, {0}], "MeshRenderer": {{}}}})", scale * size));
@@ -135,19 +135,19 @@ TEST_F(RenderTest, AModelLaysItsShadowFromACoarserBuildAndInksOnlyItsInkedSolids
     std::map<std::pair<const Mesh*, RenderQueue>, int> drawn;  // indices, by mesh and queue
     const DrawList list = Collect();
     for (const DrawList::Item& item : list.Items()) drawn[{item.mesh, item.state.queue}] += item.indexCount;
-    const Mesh& body = mixed->ForScreen(24);
-    const Mesh& shadow = mixed->ForScreen(12);
+    const Mesh& body = mixed->ForScreen(22);
+    const Mesh& shadow = mixed->ForScreen(11);
     ASSERT_NE(&body, &shadow);
     EXPECT_LT(shadow.TriangleCount(), body.TriangleCount());
     const std::map<std::pair<const Mesh*, RenderQueue>, int> expected{
         // The body's pass and the ink's share the opaque queue; the ink reaches only the box.
-        {{&body, RenderQueue::Opaque}, 3 * body.TriangleCount() + 3 * box->ForScreen(24).TriangleCount()},
+        {{&body, RenderQueue::Opaque}, 3 * body.TriangleCount() + 3 * box->ForScreen(22).TriangleCount()},
         {{&shadow, RenderQueue::Shadow}, 3 * shadow.TriangleCount()},
-        {{&plain->ForScreen(24), RenderQueue::Opaque}, 3 * plain->ForScreen(24).TriangleCount()},
-        {{&plain->ForScreen(12), RenderQueue::Shadow}, 3 * plain->ForScreen(12).TriangleCount()},
+        {{&plain->ForScreen(22), RenderQueue::Opaque}, 3 * plain->ForScreen(22).TriangleCount()},
+        {{&plain->ForScreen(11), RenderQueue::Shadow}, 3 * plain->ForScreen(11).TriangleCount()},
         {{big.get(), RenderQueue::Opaque}, 3 * big->TriangleCount()},
-        {{&big->ForScreen(24), RenderQueue::Shadow}, 3 * big->ForScreen(24).TriangleCount()}};
-    ASSERT_LT(big->ForScreen(24).TriangleCount(), big->TriangleCount());
+        {{&big->ForScreen(44), RenderQueue::Shadow}, 3 * big->ForScreen(44).TriangleCount()}};
+    ASSERT_LT(big->ForScreen(44).TriangleCount(), big->TriangleCount());
     EXPECT_EQ(drawn, expected);
 }
 

@@ -75,17 +75,17 @@ TEST_F(RopeTest, TheTubeMeshHasTwoRingsASectionAlternatingInWidth) {
     EXPECT_FLOAT_EQ(bottom, -0.7f);
 }
 
-TEST_F(RopeTest, TheTubesSilhouetteHasItsRingsAndRimsInAFifthOfItsTriangles) {
+TEST_F(RopeTest, TheTubesSilhouetteHasItsRingsAndRimsInAThirdOfItsTriangles) {
     const std::shared_ptr<Mesh> mesh = TubeMesh::CreateMesh(150, 0.7f, 0.5f);
     const std::shared_ptr<Mesh> silhouette = TubeMesh::CreateSilhouette(150, 0.7f, 0.5f);
     constexpr int ring = TubeMesh::RingVertices;
     constexpr int rim = 3;
     ASSERT_EQ(silhouette->Vertices().size(), 302u * rim);
     EXPECT_EQ(silhouette->Triangles().size(), 300u * TubeMesh::SilhouetteIndicesPerRing);
-    EXPECT_EQ(silhouette->Triangles().size() * 5, mesh->Triangles().size());
+    EXPECT_EQ(silhouette->Triangles().size() * 3, mesh->Triangles().size());
     for (int r = 0; r < 302; ++r) {
         // Its three points, from the bottom rim through the front to the top, are the tube's, normals and all.
-        for (const auto& [own, tubes] : {std::pair{0, 6}, {1, 0}, {2, 4}}) {
+        for (const auto& [own, tubes] : {std::pair{0, 4}, {1, 0}, {2, 2}}) {
             ASSERT_TRUE(Approximately(silhouette->Vertices()[r * rim + own], mesh->Vertices()[r * ring + tubes])) << r;
             ASSERT_TRUE(Approximately(silhouette->Normals()[r * rim + own], mesh->Normals()[r * ring + tubes])) << r;
         }

@@ -16,9 +16,9 @@ void AppendArray(std::vector<T>& to, std::size_t start, const std::vector<T>& fr
 }
 
 /// A model drawn at this many pixels to its unit wants all the detail of its recipe, and at half of that half of it;
-/// each level of detail serves sizes up to twice its own. A level's view, at about 24 pixels to a unit, takes half;
-/// close-ups take all of it.
-constexpr float FullDetailPixelsPerUnit = 64;
+/// each level of detail serves sizes up to twice its own. A level's view, at about 22 pixels to a unit, takes a
+/// quarter, which strays from the round by under a pixel; close-ups take all of it.
+constexpr float FullDetailPixelsPerUnit = 96;
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/render/gl/edge_smoothing.h"
 #include "engine/render/numbers.h"
 
 namespace Engine {
@@ -42,13 +43,13 @@ void SetSampling(GLint minification, GLint wrap) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
-GLuint AttachRenderbuffer(GLenum attachment, GLenum format, int samples, Vector2Int size) {
-    GLuint buffer = 0;
-    glGenRenderbuffers(1, &buffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-    return buffer;
+GLuint CreateColor(Vector2Int size) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
+    return texture;
 }
 
 }  // namespace
@@ -158,28 +159,29 @@ RenderTexture::RenderTexture(int width, int height, bool smoothEdges)
 
 RenderTexture::~RenderTexture() {
     if (!framebuffer) return;
-    for (const GLuint buffer : {framebuffer, sampledFramebuffer}) glDeleteFramebuffers(1, &buffer);
-    for (const GLuint buffer : {sampledColor, depth}) glDeleteRenderbuffers(1, &buffer);
+    for (const GLuint buffer : {framebuffer, drawnFramebuffer}) glDeleteFramebuffers(1, &buffer);
+    glDeleteTextures(1, &drawnColor);
+    glDeleteRenderbuffers(1, &depth);
 }
 
 void RenderTexture::Create() {
     GLint previous = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
-    glGenTextures(1, &handle);
-    glBindTexture(GL_TEXTURE_2D, handle);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, Width(), Height());
-    SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
+    handle = CreateColor(Size());
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, handle, 0);
-
-    const int samples = smoothEdges ? 4 : 0;
     if (smoothEdges) {
-        glGenFramebuffers(1, &sampledFramebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, sampledFramebuffer);
-        sampledColor = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, Size());
+        // Drawn into a picture of its own, which is smoothed into this one when it is read.
+        drawnColor = CreateColor(Size());
+        glGenFramebuffers(1, &drawnFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, drawnFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, drawnColor, 0);
     }
-    depth = AttachRenderbuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, samples, Size());
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, Width(), Height());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
     glBindFramebuffer(GL_FRAMEBUFFER, previous);
 }
 
@@ -190,7 +192,7 @@ void RenderTexture::Bind() {
 
 void RenderTexture::BindAsTarget() {
     if (!framebuffer) Create();
-    glBindFramebuffer(GL_FRAMEBUFFER, smoothEdges ? sampledFramebuffer : framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, smoothEdges ? drawnFramebuffer : framebuffer);
     glViewport(0, 0, Width(), Height());
     isResolved = !smoothEdges;
 }
@@ -199,9 +201,9 @@ void RenderTexture::BindAsSource() {
     if (!framebuffer) Create();
     glDisable(GL_SCISSOR_TEST);
     if (!std::exchange(isResolved, true)) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, sampledFramebuffer);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-        glBlitFramebuffer(0, 0, Width(), Height(), 0, 0, Width(), Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(0, 0, Width(), Height());
+        Slot<EdgeSmoothing>().Apply(drawnColor, Size());
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
 }

@@ -60,6 +60,7 @@ private:
 /// A texture that a camera or a command buffer draws into, with alpha and depth.
 class RenderTexture : public Texture {
 public:
+    /// With `smoothEdges`, the stair steps along the edges of what is drawn are smoothed away when it is read.
     RenderTexture(int width, int height, bool smoothEdges = false);
     ~RenderTexture() override;
 
@@ -74,8 +75,8 @@ private:
     bool smoothEdges;
     bool isResolved = true;
     unsigned framebuffer = 0;
-    unsigned sampledFramebuffer = 0;
-    unsigned sampledColor = 0;
+    unsigned drawnFramebuffer = 0;
+    unsigned drawnColor = 0;
     unsigned depth = 0;
 };
 

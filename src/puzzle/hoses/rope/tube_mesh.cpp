@@ -5,7 +5,7 @@ namespace {
 
 // The camera looks at the half of a ring around angle 0 and sees the rest only as the ink line behind the rim, so the
 // far half takes fewer sides. Both halves meet at the rim, at a quarter and three quarters of a turn.
-constexpr int nearSides = 8;
+constexpr int nearSides = 4;
 constexpr int farSides = 2;
 constexpr int ringSides = nearSides + farSides;
 constexpr int ringVertices = TubeMesh::RingVertices;  // The last repeats the first, to close the texture's seam.

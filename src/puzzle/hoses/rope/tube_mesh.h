@@ -9,9 +9,9 @@ namespace Drennick::Pipes {
 class TubeMesh {
 public:
     /// Of the band of triangles between one ring and the next.
-    static constexpr int IndicesPerRing = 60;
+    static constexpr int IndicesPerRing = 36;
     /// Vertices of a ring, the first at angle 0 (facing the camera); its sides are finer on that half.
-    static constexpr int RingVertices = 11;
+    static constexpr int RingVertices = 7;
 
     /// Of a band of the silhouette.
     static constexpr int SilhouetteIndicesPerRing = 12;
@@ -19,7 +19,7 @@ public:
     /// `precission` sections, even ones of `radius1` and odd ones of `radius2`.
     static std::shared_ptr<Mesh> CreateMesh(int precission, float radius1, float radius2);
     /// The same rings with only their rims and the point that faces the camera: the flat shadow that the material
-    /// lays around the rims has the outline of the whole tube, with a fifth of its triangles.
+    /// lays around the rims has the outline of the whole tube, with a third of its triangles.
     static std::shared_ptr<Mesh> CreateSilhouette(int precission, float radius1, float radius2);
 
     /// How many of the mesh's first indices draw all that lies within `share` of its length, with the end that closes

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace Engine {
+
+class Program;
+
+/// Smooths the stair steps along the edges of a finished picture as it is copied into the bound target. It costs one
+/// pass over the picture, where drawing every sample of a multisampled one costs several.
+class EdgeSmoothing {
+public:
+    EdgeSmoothing();
+    ~EdgeSmoothing();
+
+    /// Draws `picture`, a texture of `size` pixels, over the whole viewport. Leaves the GL state for a painter to set.
+    void Apply(unsigned picture, Vector2Int size) const;
+
+private:
+    std::unique_ptr<Program> program;
+};
+
+}  // namespace Engine
