@@ -85,6 +85,9 @@ std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {
     if (!width.empty() && !height.empty()) texture->size = Vector2(width[0], height[0]);
     if (texture->size.x <= 0 || texture->size.y <= 0) throw FormatError("expected an <svg> with a size or a viewBox");
     texture->repeats = !texture->SvgNumbers("data-repeat").empty();
+    // A soft picture drawn larger than the screen, such as a burst of rays, looks the same from fewer pixels.
+    const std::vector<float> largest = texture->SvgNumbers("data-max-side");
+    if (!largest.empty() && largest[0] >= SmallestSide) texture->largestSide = std::min(largest[0], LargestSide);
     return texture;
 }
 
@@ -129,9 +132,10 @@ void Texture::Bind() {
 
 void Texture::Rasterise() {
     const float side = static_cast<float>(std::max(size.x, size.y));
-    const float needed = std::clamp(wantedScale > 0 ? wantedScale : 1, SmallestSide / side, LargestSide / side);
+    const float largest = largestSide > 0 ? largestSide : LargestSide;
+    const float needed = std::clamp(wantedScale > 0 ? wantedScale : 1, SmallestSide / side, largest / side);
     if (needed <= rasterScale) return;
-    rasterScale = rasterScale > 0 ? std::min(needed * Headroom, LargestSide / side) : needed * 1.01f;
+    rasterScale = rasterScale > 0 ? std::min(needed * Headroom, largest / side) : needed * 1.01f;
     const Vector2Int wanted = glm::ceil(Size() * rasterScale);
     SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SDL_Surface* decoded = IMG_LoadSizedSVG_RW(stream, wanted.x, wanted.y);

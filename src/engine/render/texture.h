@@ -52,6 +52,7 @@ private:
     std::string svg;
     float wantedScale = 0;
     float rasterScale = 0;
+    float largestSide = 0;  ///< Of the raster, in pixels, where an SVG's `data-max-side` sets it below the usual.
     bool repeats = false;
     bool hasMipmaps = false;
     bool isStale = true;
