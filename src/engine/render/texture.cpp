@@ -145,10 +145,14 @@ void Texture::SetRepeats(bool value) {
     repeats = value;
 }
 
+void Texture::Prepare() {
+    if (!svg.empty()) Rasterise();
+}
+
 void Texture::Bind() {
     if (!handle) glGenTextures(1, &handle);
     glBindTexture(GL_TEXTURE_2D, handle);
-    if (!svg.empty()) Rasterise();
+    Prepare();
     if (std::exchange(isStale, false)) Upload();
 }
 
