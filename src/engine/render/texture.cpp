@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/frame_costs.h"
 #include "engine/render/gl/edge_smoothing.h"
 #include "engine/render/numbers.h"
 
@@ -145,6 +146,10 @@ void Texture::SetRepeats(bool value) {
     repeats = value;
 }
 
+std::string Texture::Name() const {
+    return AssetPath().empty() ? "a picture" : AssetPath();
+}
+
 void Texture::Prepare() {
     if (!svg.empty()) Rasterise();
 }
@@ -163,6 +168,7 @@ void Texture::Rasterise() {
     if (needed <= rasterScale) return;
     rasterScale = rasterScale > 0 ? std::min(needed * Headroom, largest / side) : needed * 1.01f;
     const Vector2Int wanted = glm::ceil(Size() * rasterScale);
+    const TimedWork work("rasterising", fmt::format("{} at {}x{}", Name(), wanted.x, wanted.y));
     SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SDL_Surface* decoded = IMG_LoadSizedSVG_RW(stream, wanted.x, wanted.y);
     SDL_RWclose(stream);
@@ -173,6 +179,7 @@ void Texture::Rasterise() {
 // The mipmaps are made here rather than by the GL: a software renderer would make the frame wait for everything drawn
 // so far at each texture's generation, some ten milliseconds however small the picture.
 void Texture::Upload() {
+    const TimedWork work("uploading", fmt::format("{} {}x{}", Name(), pixelSize.x, pixelSize.y));
     const bool isAlpha = format == PixelFormat::Alpha;
     const auto uploadLevel = [&](int level, Vector2Int levelSize, const std::vector<std::uint8_t>& bytes) {
         glTexImage2D(GL_TEXTURE_2D, level, isAlpha ? GL_R8 : GL_RGBA8, levelSize.x, levelSize.y, 0,

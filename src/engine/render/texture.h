@@ -46,6 +46,8 @@ protected:
     unsigned handle = 0;
 
 private:
+    /// For the log.
+    std::string Name() const;
     void Rasterise();
     void Upload();
 
