@@ -1,3 +1,4 @@
+#include "engine/core/frame_costs.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -113,6 +114,22 @@ TEST_F(CoreTest, SourcesAndWorkersCompleteTheirAwaitersOnTheMainThread) {
 
     EXPECT_FALSE(wasOnMainThread);
     EXPECT_THAT(notes, ElementsAre("completed"));
+}
+
+// A frame long enough for a player to see the picture stall says, as information, where its time went.
+TEST_F(CoreTest, ALongFrameIsLoggedWithItsLongestPhaseAndItsTimedWork) {
+    runtime.Phase(FramePhase::LateFrame).Add(this, [] {
+        const TimedWork work("resting", "a test");
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    });
+    RunFrames();
+
+    const auto line = std::ranges::find_if(
+        logLines, [](const std::string& text) { return text.find(" took ") != std::string::npos; });
+    ASSERT_NE(line, logLines.end());
+    EXPECT_THAT(*line,
+                testing::MatchesRegex("Frame [0-9]+ took [0-9]+ ms, [0-9]+ of them in this thread's processor time: "
+                                      "LateFrame [0-9]+.*; resting [0-9]+ ms in 1 \\(a test [0-9]+ ms\\)"));
 }
 
 TEST_F(CoreTest, DatesRoundTripAndTheWallClockFollowsTheGame) {

@@ -24,17 +24,18 @@ void UiAnnouncerPopup::SetLabel(std::shared_ptr<Sprite> sprite, std::optional<fl
     usuallBackground->SetActive(!isCityBackground);
 }
 
+// The picture waits unseen, at the size at which it comes in, so that it is drawn, and its large picture rasterised,
+// while the cover behind which a level's popup opens is still up, and not in the frame in which it appears.
 void UiAnnouncerPopup::OnShow() {
     UiPopup::OnShow();
     Tween::KillByOwner(this);
-    icon->GetObject()->SetActive(false);
+    icon->GetTransform()->SetLocalScale(Vector3(animScale));
+    icon->SetColor(icon->GetColor().WithAlpha(0));
+    icon->GetObject()->SetActive(true);
     delayedCall = Tween::DelayedCall(this, playDelay, [this] { ShowLabel(); });
 }
 
 void UiAnnouncerPopup::ShowLabel() {
-    icon->GetTransform()->SetLocalScale(Vector3(animScale));
-    icon->SetColor(icon->GetColor().WithAlpha(0));
-    icon->GetObject()->SetActive(true);
     if (useConfetti) {
         Flow::PlaySound("confetti_drop");
         for (const Ref<ParticleSystem>& confetti : confettis) confetti->Play();

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/assets/template_builder.h"
+#include "engine/core/frame_costs.h"
 #include "engine/scene/scene.h"
 
 namespace Engine {
@@ -44,6 +45,7 @@ std::shared_ptr<Asset> AssetStore::Load(const std::string& path, const std::type
 std::shared_ptr<Asset> AssetStore::LoadFile(const std::string& path, const FileLoader& loader) {
     const std::filesystem::path file = FileOf(path + loader.extension);
     if (!std::filesystem::is_regular_file(file)) return nullptr;
+    const TimedWork work("loading", path + loader.extension);
     std::shared_ptr<Asset> asset;
     ReadingContent(path + loader.extension, Reader(), [&] { asset = loader.load(file); });
     if (asset) Add(path, asset);
@@ -55,6 +57,7 @@ std::shared_ptr<Asset> AssetStore::LoadData(const std::string& path, Reader::Acc
     const DataValue* typeName = document ? document->Find("$type") : nullptr;
     if (!typeName) return nullptr;
 
+    const TimedWork work("loading", path);
     std::shared_ptr<Object> object;
     ReadingContent(path + ".json", Reader(), [&] { object.reset(Types().Named(typeName->AsText()).create()); });
     const auto asset = std::dynamic_pointer_cast<Asset>(object);
@@ -92,6 +95,7 @@ Ref<SceneObject> AssetStore::LoadTemplate(const std::string& path) {
     const std::shared_ptr<const DataValue> document = ReadJson(path);
     if (!document || document->Find("$type")) return nullptr;
 
+    const TimedWork work("loading", path);
     TemplateBuilder builder(path, document);
     const Ref<SceneObject> object = builder.CreateObjects();
     templates[path] = object;  // Before its fields are read, so that templates may refer to each other.

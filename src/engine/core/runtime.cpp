@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/errors.h"
+#include "engine/core/frame_costs.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 
@@ -39,16 +40,23 @@ bool Runtime::Exists() {
 }
 
 void Runtime::RunFrame(float realDelta) {
+    FrameCosts& costs = Slot<FrameCosts>();
+    costs.BeginFrame();
     GameClock& clock = Slot<GameClock>();
     clock.BeginFrame(realDelta);
     RunPosted();
     RunPhases(FramePhase::Begin, FramePhase::Start);
     while (clock.BeginPhysicsStep()) RunPhases(FramePhase::PhysicsStep, FramePhase::PhysicsTasks);
     RunPhases(FramePhase::Pointer, FramePhase::LateDestruction);
+    costs.EndFrame(Time::FrameCount());
 }
 
 void Runtime::RunPhases(FramePhase first, FramePhase last) {
-    for (auto i = static_cast<std::size_t>(first); i <= static_cast<std::size_t>(last); ++i) RaiseGuarded(phases[i]);
+    FrameCosts& costs = Slot<FrameCosts>();
+    for (auto i = static_cast<std::size_t>(first); i <= static_cast<std::size_t>(last); ++i) {
+        RaiseGuarded(phases[i]);
+        costs.EndPhase(static_cast<FramePhase>(i));
+    }
 }
 
 void Runtime::Post(Callback<> work) {

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/enum_names.h"
 #include "engine/core/event.h"
 
 namespace Engine {
@@ -34,6 +35,9 @@ enum class FramePhase {
     LateDestruction,
     Count
 };
+ENUM_NAMES(FramePhase, Begin, Start, PhysicsStep, Simulate, Contacts, PhysicsTasks, Pointer, Frame, Tasks, Tweens,
+           Animators, LateFrame, LateTweens, Particles, Destruction, Layout, BeforeDraw, Draw, EndOfFrame,
+           LateDestruction);
 
 /// The one running world: it runs the frames and owns all process-wide state. A new one shares nothing with the last.
 class Runtime final : public Object {

@@ -76,17 +76,29 @@ void DrawList::AddBatch(std::span<const BatchVertex> points, int firstIndex, Bat
         const PropertyValue* main = Item{style}.Find(Material::mainTextureId);
         style.texture = main ? main->texture.get() : nullptr;
     }
-    if (style.texture) RequestSharpness(*style.texture, firstIndex);
+    if (style.texture) {
+        const auto corner = [&](int index) { return vertices.at(indices.at(firstIndex + index)); };
+        RequestSharpness(*style.texture, {corner(0), corner(1), corner(2)});
+    }
     item.style = style;
     AddPasses(item, {});
 }
 
-// The least stretched side of the first triangle: the middle of a sliced picture is stretched, but has no detail.
-void DrawList::RequestSharpness(Texture& texture, int firstIndex) const {
+void DrawList::Prepare(std::span<const BatchVertex> triangles, Texture& texture, const Matrix4& toWorld) const {
+    if (triangles.size() < 3) return;
+    std::array<BatchVertex, 3> triangle{triangles[0], triangles[1], triangles[2]};
+    for (BatchVertex& corner : triangle) corner.position = MultiplyPoint(toWorld, corner.position);
+    RequestSharpness(texture, triangle);
+    texture.Prepare();
+}
+
+// The least stretched side of the first triangle, in the world: the middle of a sliced picture is stretched, but has
+// no detail.
+void DrawList::RequestSharpness(Texture& texture, std::array<BatchVertex, 3> triangle) const {
     std::optional<float> scale;
-    for (int side = firstIndex; side < firstIndex + 2; ++side) {
-        const BatchVertex& from = vertices.at(indices[side]);
-        const BatchVertex& to = vertices.at(indices[side + 1]);
+    for (int side = 0; side < 2; ++side) {
+        const BatchVertex& from = triangle[side];
+        const BatchVertex& to = triangle[side + 1];
         const float texels = glm::length((to.uv - from.uv) * texture.Size());
         if (texels < 1e-3f) continue;
         const float stretch = glm::distance(from.position, to.position) * PixelsPerUnit() / texels;

@@ -71,6 +71,10 @@ public:
                  std::optional<int> indexLimit = {}, const Mesh* silhouette = nullptr,
                  std::optional<int> silhouetteLimit = {});
 
+    /// Of triangles that are not drawn in this frame, such as a graphic's that is still clear: rasterises their picture
+    /// now for the size at which they would be drawn, so that the frame that first shows them need not.
+    void Prepare(std::span<const BatchVertex> triangles, Texture& texture, const Matrix4& toWorld) const;
+
     /// Puts the items in drawing order.
     void Sort();
     /// Joins neighbours that can be one draw.
@@ -87,7 +91,7 @@ private:
     /// `shadow` stands in for `item` in the passes that lay a shadow, and `inkedIndices` limits those that ink.
     void AddPasses(Item item, std::optional<int> onlyPass, const Item* shadow = nullptr,
                    std::optional<int> inkedIndices = {});
-    void RequestSharpness(Texture& texture, int firstIndex) const;
+    void RequestSharpness(Texture& texture, std::array<BatchVertex, 3> triangle) const;
 
     Matrix4 view;
     Matrix4 projection;

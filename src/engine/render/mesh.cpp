@@ -1,5 +1,6 @@
 #include "engine/render/mesh.h"
 
+#include "engine/core/frame_costs.h"
 #include "engine/render/gl/buffers.h"
 #include "engine/render/model/recipe.h"
 
@@ -28,6 +29,7 @@ Mesh::~Mesh() = default;
 
 const MeshData& Mesh::Data() const {
     if (std::exchange(needsBuilding, false)) {
+        const TimedWork work("building models", AssetPath());
         ReadingContent(AssetPath().empty() ? "an inline model" : AssetPath() + ".json", Reader(),
                        [&] { data = BuildModel(*recipe); });
     }
@@ -153,6 +155,7 @@ const Mesh& Mesh::ForScreen(float pixelsPerUnit, int coarsening) const {
     if (level == 0) return *this;
     std::unique_ptr<Mesh>& mesh = coarser.at(level - 1);
     if (!mesh) {
+        const TimedWork work("building models", fmt::format("{} at {}", AssetPath(), level));
         ReadingContent(AssetPath().empty() ? "an inline model" : AssetPath() + ".json", Reader(), [&] {
             mesh = std::make_unique<Mesh>(BuildModel(*recipe, std::exp2(-static_cast<float>(level))));
         });

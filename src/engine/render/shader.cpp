@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/core/frame_costs.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/numbers.h"
 
@@ -106,6 +107,7 @@ Program* Shader::GetProgram(int pass, const std::set<std::string>& keywords) {
     std::string macros = fmt::format("#define {}\n#define PASS {}\n", passes.at(pass).name, pass);
     for (const std::string& keyword : keywords) macros += "#define " + keyword + '\n';
     auto& program = entry->second;
+    const TimedWork work("compiling", fmt::format("{} {}", AssetPath(), passes.at(pass).name));
     ReadingContent(AssetPath() + ".glsl", Reader(), [&] { program = std::make_unique<Program>(macros + source); });
     return program.get();
 }

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/frame_costs.h"
 #include "engine/render/gl/edge_smoothing.h"
 #include "engine/render/numbers.h"
 
@@ -41,6 +42,28 @@ void SetSampling(GLint minification, GLint wrap) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minification);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+/// The next level of a mipmap chain, half as large on each side down to one texel: each texel is the mean of the two
+/// by two below it, the last row or column standing in for a missing one. Premultiplied colours average correctly.
+std::vector<std::uint8_t> Halved(const std::vector<std::uint8_t>& level, Vector2Int size, int depth) {
+    const Vector2Int halvedSize = glm::max(size / 2, 1);
+    std::vector<std::uint8_t> halved(static_cast<std::size_t>(halvedSize.x) * halvedSize.y * depth);
+    std::uint8_t* to = halved.data();
+    for (int y = 0; y < halvedSize.y; ++y) {
+        const std::uint8_t* below = &level[static_cast<std::size_t>(2 * y) * size.x * depth];
+        const std::uint8_t* above = &level[static_cast<std::size_t>(std::min(2 * y + 1, size.y - 1)) * size.x * depth];
+        for (int x = 0; x < halvedSize.x; ++x) {
+            const int left = 2 * x * depth;
+            const int right = std::min(2 * x + 1, size.x - 1) * depth;
+            for (int channel = 0; channel < depth; ++channel, ++to) {
+                *to = static_cast<std::uint8_t>((below[left + channel] + below[right + channel] +
+                                                 above[left + channel] + above[right + channel] + 2) /
+                                                4);
+            }
+        }
+    }
+    return halved;
 }
 
 GLuint CreateColor(Vector2Int size) {
@@ -123,10 +146,18 @@ void Texture::SetRepeats(bool value) {
     repeats = value;
 }
 
+std::string Texture::Name() const {
+    return AssetPath().empty() ? "a picture" : AssetPath();
+}
+
+void Texture::Prepare() {
+    if (!svg.empty()) Rasterise();
+}
+
 void Texture::Bind() {
     if (!handle) glGenTextures(1, &handle);
     glBindTexture(GL_TEXTURE_2D, handle);
-    if (!svg.empty()) Rasterise();
+    Prepare();
     if (std::exchange(isStale, false)) Upload();
 }
 
@@ -137,6 +168,7 @@ void Texture::Rasterise() {
     if (needed <= rasterScale) return;
     rasterScale = rasterScale > 0 ? std::min(needed * Headroom, largest / side) : needed * 1.01f;
     const Vector2Int wanted = glm::ceil(Size() * rasterScale);
+    const TimedWork work("rasterising", fmt::format("{} at {}x{}", Name(), wanted.x, wanted.y));
     SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SDL_Surface* decoded = IMG_LoadSizedSVG_RW(stream, wanted.x, wanted.y);
     SDL_RWclose(stream);
@@ -144,18 +176,32 @@ void Texture::Rasterise() {
     isStale = true;
 }
 
+// The mipmaps are made here rather than by the GL: a software renderer would make the frame wait for everything drawn
+// so far at each texture's generation, some ten milliseconds however small the picture.
 void Texture::Upload() {
+    const TimedWork work("uploading", fmt::format("{} {}x{}", Name(), pixelSize.x, pixelSize.y));
     const bool isAlpha = format == PixelFormat::Alpha;
+    const auto uploadLevel = [&](int level, Vector2Int levelSize, const std::vector<std::uint8_t>& bytes) {
+        glTexImage2D(GL_TEXTURE_2D, level, isAlpha ? GL_R8 : GL_RGBA8, levelSize.x, levelSize.y, 0,
+                     isAlpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    };
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, isAlpha ? GL_R8 : GL_RGBA8, pixelSize.x, pixelSize.y, 0, isAlpha ? GL_RED : GL_RGBA,
-                 GL_UNSIGNED_BYTE, pixels.data());
+    uploadLevel(0, pixelSize, pixels);
+    if (hasMipmaps) {
+        std::vector<std::uint8_t> level;
+        Vector2Int levelSize = pixelSize;
+        for (int number = 1; levelSize != Vector2Int(1); ++number) {
+            level = Halved(number == 1 ? pixels : level, levelSize, isAlpha ? 1 : 4);
+            levelSize = glm::max(levelSize / 2, 1);
+            uploadLevel(number, levelSize, level);
+        }
+    }
     if (isAlpha) {
         for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
         }
     }
     SetSampling(hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    if (hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 RenderTexture::RenderTexture(int width, int height, bool smoothEdges)

@@ -23,6 +23,8 @@ public:
     int Width() const { return size.x; }
     int Height() const { return size.y; }
     Vector2 Size() const { return size; }
+    /// Of the pixels that it holds: of an SVG, as large as it has been rasterised so far.
+    Vector2Int PixelSize() const { return pixelSize; }
 
     /// Writes a block of tightly packed rows. Colours must be multiplied by their alpha.
     void SetPixels(Vector2Int origin, Vector2Int blockSize, std::span<const std::uint8_t> bytes);
@@ -32,6 +34,8 @@ public:
     std::vector<float> SvgNumbers(const std::string& attribute) const;
     /// Says that one unit of an SVG is about to cover this many pixels.
     void RequestScale(float scale) { wantedScale = std::max(wantedScale, scale); }
+    /// Rasterises an SVG now for the largest scale requested, rather than in the frame that next draws it.
+    void Prepare();
 
     /// Makes it the texture of the active unit.
     virtual void Bind();
@@ -42,6 +46,8 @@ protected:
     unsigned handle = 0;
 
 private:
+    /// For the log.
+    std::string Name() const;
     void Rasterise();
     void Upload();
 

@@ -1,6 +1,7 @@
 #include "engine/scene/scene.h"
 
 #include "engine/assets/type_registry.h"
+#include "engine/core/frame_costs.h"
 #include "engine/core/time.h"
 #include "engine/scene/rect_transform.h"
 
@@ -68,6 +69,7 @@ Object* Scene::Copy(const RefBase& original, const Ref<Transform>& parent, const
     const auto* entity = dynamic_cast<const SceneEntity*>(original.GetObjectBase());
     if (!entity) throw ArgumentNullError("The object to instantiate is missing");
     const SceneObject& source = *entity->GetObject();
+    const TimedWork work("instantiating", source.Name());
 
     Remap remap;
     SceneObject& root = CopyTree(source, nullptr, remap);

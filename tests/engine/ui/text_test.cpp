@@ -1,6 +1,7 @@
 #include "engine/ui/text/text.h"
 
 #include "engine/ui/localization/localize_string_event.h"
+#include "engine/ui/text/distance_field.h"
 #include "engine/ui/text/shaped_text.h"
 #include "support/engine_test.h"
 
@@ -52,6 +53,34 @@ TEST_F(TextTest, WrapsAtSpacesAndShrinksToFit) {
     EXPECT_NEAR(text->PreferredSize().x * text->FittedFontSize() / 60, 320, 2);
     text->SetAutoSize(false);
     EXPECT_EQ(text->LineCount(), 2);
+}
+
+// A letter's field holds the signed distance to its edge at the middle of each square of pixels that it shrinks: an
+// antialiased disc of 40 pixels' radius, whose distances are known, shrunk three times on a canvas of odd size.
+TEST_F(TextTest, ADistanceFieldHoldsTheDistanceToTheEdgeAtTheMiddleOfEachTexel) {
+    constexpr int shrink = 3;
+    constexpr int spread = 2;
+    constexpr float radius = 40;
+    const Vector2 centre(49.5f, 44);
+    GreyImage disc{101, 89, {}};
+    for (int y = 0; y < disc.height; ++y) {
+        for (int x = 0; x < disc.width; ++x) {
+            const float inside = radius - glm::distance(Vector2(x, y) + 0.5f, centre);
+            disc.pixels.push_back(static_cast<uint8_t>(std::lround(Mathf::Clamp01(inside + 0.5f) * 255)));
+        }
+    }
+    const GreyImage field = MakeDistanceField(disc, shrink, spread);
+
+    ASSERT_EQ(field.width, 33);
+    ASSERT_EQ(field.height, 29);
+    for (int y = 0; y < field.height; ++y) {
+        for (int x = 0; x < field.width; ++x) {
+            const Vector2 middle = Vector2(x, y) * float(shrink) + float(shrink / 2) + 0.5f;
+            const float inside = radius - glm::distance(middle, centre);
+            const float expected = Mathf::Clamp01(0.5f + inside / (shrink * spread) / 2) * 255;
+            EXPECT_NEAR(field.pixels[y * field.width + x], expected, 12) << x << ", " << y;
+        }
+    }
 }
 
 TEST_F(TextTest, UnreadableFontNamesItsFile) {

@@ -62,9 +62,16 @@ public:
     void Paint(const CanvasSheet::Item& item) {
         Color color = item.graphic->GetColor() * item.graphic->StateTint();
         color.a *= item.alpha;
-        if (color.a <= 0) return;
-
         const Transform& transform = *item.graphic->GetTransform();
+        // What is clear now is often about to fade in: its pictures are made ready, so that the first frame in which
+        // it shows does not stall for them.
+        if (color.a <= 0) {
+            for (const UiMesh& mesh : item.graphic->Meshes()) {
+                if (mesh.texture) list.Prepare(mesh.vertices, *mesh.texture, transform.LocalToWorld());
+            }
+            return;
+        }
+
         std::vector<HalfPlane> sides;
         for (const Mask* mask : item.masks) AddSides(*mask, transform, sides);
         for (UiMesh mesh : item.graphic->Meshes()) {

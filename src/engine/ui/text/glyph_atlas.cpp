@@ -1,5 +1,7 @@
 #include "engine/ui/text/glyph_atlas.h"
 
+#include "engine/core/frame_costs.h"
+
 namespace Engine {
 namespace {
 
@@ -29,7 +31,10 @@ float GlyphAtlas::EdgeAt(float growth) {
 
 const GlyphAtlas::Entry& GlyphAtlas::Find(FontFace& face, unsigned glyphIndex) {
     const auto [entry, isNew] = entries.try_emplace({&face, glyphIndex});
-    if (isNew) entry->second = Add(face.Render(glyphIndex));
+    if (isNew) {
+        const TimedWork work("drawing letters", "");
+        entry->second = Add(face.Render(glyphIndex));
+    }
     return entry->second;
 }
 
