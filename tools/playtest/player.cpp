@@ -133,6 +133,22 @@ void Player::Shoot(const std::string& file) {
     Slot<Drawing>().SavePng(file);
 }
 
+DataValue Player::TallyFrame() {
+    Drawing& drawing = Slot<Drawing>();
+    drawing.TallyNextFrame();
+    Draw();
+    const DrawStats& stats = drawing.Stats();
+    DataValue::List drawn;
+    for (const DrawTally& tally : stats.tallies.value_or(std::vector<DrawTally>{})) {
+        drawn.push_back(DataValue::Map{{"object", tally.object},
+                                       {"shader", tally.shader},
+                                       {"pass", tally.pass},
+                                       {"triangles", tally.triangles},
+                                       {"draws", tally.draws}});
+    }
+    return DataValue::Map{{"triangles", stats.triangles}, {"draws", stats.draws}, {"drawn", drawn}};
+}
+
 DataValue Player::TakeStats() {
     return DataValue::Map{{"frames", Time::FrameCount()},
                           {"errors", Log::ErrorCount()},

@@ -37,6 +37,8 @@ public:
     void Shoot(const std::string& file);
     /// Times and peaks are since the last call.
     DataValue TakeStats();
+    /// Draws a frame and tells what each object drew in it, with which shader's pass.
+    DataValue TallyFrame();
 
 private:
     void Draw();

@@ -39,7 +39,8 @@ const PropertyValue* DrawList::Item::Find(PropertyId id) const {
 DrawList::DrawList(const Matrix4& view, const Matrix4& projection, Vector2Int pixelSize)
     : view(view), projection(projection), pixelSize(pixelSize) {}
 
-void DrawList::SetSorting(int layer, int order, Vector3 worldPosition) {
+void DrawList::SetSorting(int layer, int order, Vector3 worldPosition, const Drawable* source) {
+    placement.source = source;
     placement.sortingLayer = layer;
     placement.sortingOrder = order;
     placement.depth = MultiplyPoint(view, worldPosition).z;

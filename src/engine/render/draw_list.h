@@ -6,6 +6,7 @@
 
 namespace Engine {
 
+class Drawable;
 class Mesh;
 
 struct BatchVertex {
@@ -42,6 +43,7 @@ public:
         Matrix4 matrix{1};
         int firstIndex = 0;
         int indexCount = 0;
+        const Drawable* source = nullptr;  ///< Who added it; a run of batched triangles keeps its first's.
     };
 
     /// `pixelSize` is that of the target.
@@ -56,8 +58,9 @@ public:
     Vector3 Up() const { return {view[0][1], view[1][1], view[2][1]}; }
     Vector3 Forward() const { return {view[0][2], view[1][2], view[2][2]}; }
 
-    /// Places what is added from now on. What is added under one setting and queue keeps its order.
-    void SetSorting(int layer, int order, Vector3 worldPosition);
+    /// Places what is added from now on, on behalf of `source`. What is added under one setting and queue keeps its
+    /// order.
+    void SetSorting(int layer, int order, Vector3 worldPosition, const Drawable* source = nullptr);
 
     /// Four vertices each: bottom left, top left, top right, bottom right.
     void AddQuads(std::span<const BatchVertex> corners, const BatchStyle& style, const Matrix4& toWorld = Matrix4(1));
