@@ -120,9 +120,11 @@ TEST_F(RenderTest, AModelDrawnSmallIsBuiltWithFewerSides) {
 TEST_F(RenderTest, AModelLaysItsShadowFromACoarserBuildAndInksOnlyItsInkedSolids) {
     const float pixelsPerUnit = Collect().PixelsPerUnit();
     const float scale = 22 / pixelsPerUnit;  // as a level's view draws a piece
+    // Turned out of the screen's plane, so that any face may be seen and every pass takes the whole mesh.
     const auto spawn = [&](const std::string& recipe, float size = 1) {
         const auto mesh = Model(recipe);
-        const auto object = Spawn(fmt::format(R"({{"scale": [{0}, {0}, {0}], "MeshRenderer": {{}}}})", scale * size));
+        const auto object = Spawn(
+            fmt::format(R"({{"scale": [{0}, {0}, {0}], "rotation": [0, 30, 0], "MeshRenderer": {{}}}})", scale * size));
         object->GetComponent<MeshRenderer>()->SetMesh(mesh);
         return mesh;
     };
@@ -161,7 +163,8 @@ TEST_F(RenderTest, AMeshCutShortLaysItsShadowFromItsSilhouetteOnlyWhenThatIsCutS
     };
     const auto mesh = made(4);
     const auto silhouette = made(2);
-    const Ref<MeshRenderer> renderer = Spawn(R"({"MeshRenderer": {}})")->GetComponent<MeshRenderer>();
+    const Ref<MeshRenderer> renderer =
+        Spawn(R"({"rotation": [30, 0, 0], "MeshRenderer": {}})")->GetComponent<MeshRenderer>();
     renderer->SetMesh(mesh);
     renderer->SetSilhouette(silhouette);
     using Drawn = std::map<std::pair<const Mesh*, RenderQueue>, int>;
@@ -177,6 +180,58 @@ TEST_F(RenderTest, AMeshCutShortLaysItsShadowFromItsSilhouetteOnlyWhenThatIsCutS
               (Drawn{{{mesh.get(), RenderQueue::Opaque}, 12}, {{silhouette.get(), RenderQueue::Shadow}, 3}}));
     renderer->SetDrawnIndices(6);
     EXPECT_EQ(collect(), (Drawn{{{mesh.get(), RenderQueue::Opaque}, 12}, {{mesh.get(), RenderQueue::Shadow}, 6}}));
+}
+
+// What a pass leaves out of a model is what it would cull, or what shows nothing where it lies: as long as the model
+// shows the camera the same side, turned about the line of sight, mirrored, or turned half a turn.
+TEST_F(RenderTest, APassLeavesOutOnlyTheFacesThatItCannotShow) {
+    const auto mesh = Model(R"({"solids": [{"sphere": 1}, {"box": [2, 1, 1], "round": 0.3, "at": [0, 1.5]},
+                                           {"extrude": [[0, 0], [1, 0], [1, 1]], "ink": 0, "at": [1, -1]}]})");
+    // With the side turned away, the faces without ink that look away come last, after those that look here.
+    const struct {
+        const char* placement;
+        float mostDrawn;  // of the whole
+    } cases[] = {{R"("scale": [2, 2, 2])", 0.67f},  {R"("rotation": [0, 0, 40], "scale": [1, 3, 1])", 0.67f},
+                 {R"("scale": [-2, 2, 2])", 0.67f}, {R"("rotation": [0, 180, 0], "scale": [2, 2, 2])", 0.9f},
+                 {R"("scale": [2, 2, -2])", 0.9f},  {R"("rotation": [20, 0, 0], "scale": [2, 2, 2])", 1},
+                 {R"("scale": [2, 2, 0])", 1}};
+    for (const auto& [placement, mostDrawn] : cases) {
+        const auto object = Spawn(fmt::format(R"({{{}, "MeshRenderer": {{}}}})", placement));
+        object->GetComponent<MeshRenderer>()->SetMesh(mesh);
+        const DrawList list = Collect();
+        int drawn = 0;
+        int whole = 0;
+        for (const DrawList::Item& item : list.Items()) {
+            const Mesh& built = *item.mesh;
+            const std::vector<int>& indices = built.Triangles();
+            const ShaderPass& pass = item.style.material->GetShader()->Passes().at(item.pass);
+            const bool mirrored = glm::determinant(glm::mat3(item.matrix)) < 0;
+            for (int at = 0; at + 2 < std::ssize(indices); at += 3) {
+                if (pass.inkedOnly && built.Data().finishes.at(indices[at]).x == 0) continue;
+                ++whole;
+                if (at >= item.firstIndex && at < item.firstIndex + item.indexCount) {
+                    ++drawn;
+                    continue;
+                }
+                // The winding on screen, clockwise for a front face, and its share of the face's area.
+                const auto seen = [&](int corner) {
+                    return MultiplyPoint(list.View() * item.matrix, built.Vertices().at(indices[at + corner]));
+                };
+                const Vector3 normal = glm::cross(seen(1) - seen(0), seen(2) - seen(0));
+                const float share = normal.z / std::max(glm::length(normal), 1e-12f);
+                const float front = mirrored ? share : -share;
+                const bool culled = item.state.cull == RenderState::Cull::Back ? front < -0.09f : front > 0.09f;
+                EXPECT_TRUE(culled || (pass.inPlace && std::abs(share) < 1e-3f))
+                    << placement << ": pass " << pass.name << ", triangle " << at / 3;
+            }
+        }
+        if (mostDrawn < 1) {
+            EXPECT_LT(drawn, whole * mostDrawn) << placement;
+        } else {
+            EXPECT_EQ(drawn, whole) << placement;
+        }
+        object->SetActive(false);
+    }
 }
 
 TEST_F(RenderTest, ASpriteCutShortIsAnError) {

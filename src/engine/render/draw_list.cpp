@@ -23,6 +23,39 @@ bool CanJoin(const DrawList::Item& a, const DrawList::Item& b) {
            (first.properties && second.properties && first.properties->HasSameValues(*second.properties));
 }
 
+/// Whether a mesh placed by `toWorld` shows the camera the faces that it does unturned (false), or those that it
+/// turns away (true): it does when it is only turned about the line of sight, mirrored, or turned half a turn, and not
+/// flattened. Otherwise any face may be seen.
+std::optional<bool> TurnsSides(const Matrix4& view, const Matrix4& toWorld) {
+    const glm::mat3 model(toWorld);
+    const glm::mat3 seen = glm::mat3(view) * model;
+    const float size = std::max({glm::length(seen[0]), glm::length(seen[1]), glm::length(seen[2])});
+    const float leeway = 1e-4f * size;
+    if (std::abs(seen[0].z) > leeway || std::abs(seen[1].z) > leeway || std::abs(seen[2].x) > leeway ||
+        std::abs(seen[2].y) > leeway) {
+        return std::nullopt;
+    }
+    // Culling goes by the winding on screen, and which winding is the front turns with a mirrored model.
+    const float across = seen[0].x * seen[1].y - seen[0].y * seen[1].x;
+    const float volume = glm::determinant(model);
+    if (std::abs(across) < 1e-6f * size * size || std::abs(volume) < 1e-6f * size * size * size) return std::nullopt;
+    return (across > 0) != (volume > 0);
+}
+
+/// The indices of a sub-mesh that a pass needs, from its first one to one past its last.
+std::pair<int, int> Needed(const IndexSpans& spans, int count, const ShaderPass& pass, RenderState::Cull cull,
+                           bool inkedOnly, std::optional<bool> turnsSides) {
+    using enum Facing;
+    if (!turnsSides || cull == RenderState::Cull::Off) {
+        return {0, inkedOnly ? std::min(count, spans.Of({Toward, Edge, SideOn, Away}, true).second) : count};
+    }
+    const bool showsFront = (cull == RenderState::Cull::Back) != *turnsSides;
+    const Facing shown = showsFront ? Toward : Away;
+    const auto [first, end] =
+        pass.inPlace ? spans.Of({shown, Edge}, inkedOnly) : spans.Of({shown, Edge, SideOn}, inkedOnly);
+    return {first, std::min(end, count)};
+}
+
 }  // namespace
 
 void AppendQuad(std::vector<BatchVertex>& vertices, const Rect& rect, const Rect& uv, Color color) {
@@ -79,7 +112,7 @@ void DrawList::AddBatch(std::span<const BatchVertex> points, int firstIndex, Bat
     }
     if (style.texture) RequestSharpness(*style.texture, firstIndex);
     item.style = style;
-    AddPasses(item, {});
+    AddPasses(item, {}, MeshParts{});
 }
 
 // The least stretched side of the first triangle: the middle of a sliced picture is stretched, but has no detail.
@@ -117,10 +150,19 @@ void DrawList::AddMesh(const Mesh& mesh, int subMesh, const Matrix4& toWorld, co
         shadow = itemOf(*silhouette);
         if (silhouetteLimit) shadow->indexCount = std::clamp(*silhouetteLimit / 3 * 3, 0, shadow->indexCount);
     }
-    AddPasses(item, onlyPass, shadow && shadow->indexCount > 0 ? &*shadow : nullptr, mesh.InkedIndexCount(subMesh));
+    MeshParts parts{.spans = &mesh.Spans(subMesh)};
+    if (shadow && shadow->indexCount > 0) {
+        parts.shadow = &*shadow;
+        parts.shadowSpans = &silhouette->Spans(subMesh);
+    }
+    // A mesh that the material bends, or that is cut short, may turn any face to the camera.
+    if (!indexLimit && material.GetShader() && !material.GetShader()->MovesVertices()) {
+        parts.turnsSides = TurnsSides(view, toWorld);
+    }
+    AddPasses(item, onlyPass, parts);
 }
 
-void DrawList::AddPasses(Item item, std::optional<int> onlyPass, const Item* shadow, std::optional<int> inkedIndices) {
+void DrawList::AddPasses(Item item, std::optional<int> onlyPass, const MeshParts& parts) {
     const Material& material = *item.style.material;
     if (!material.GetShader()) return;
     const std::vector<ShaderPass>& passes = material.GetShader()->Passes();
@@ -134,13 +176,21 @@ void DrawList::AddPasses(Item item, std::optional<int> onlyPass, const Item* sha
         // The ink of a see-through thing must follow its body, and a backdrop's must stay under the shadows.
         if (item.state.queue == RenderQueue::Opaque) item.state.queue = material.StateOfPass(0).queue;
         Item added = item;
-        if (shadow && item.state.queue == RenderQueue::Shadow) {
-            added = *shadow;
+        const IndexSpans* spans = parts.spans;
+        bool inkedOnly = passes[item.pass].inkedOnly;
+        if (parts.shadow && item.state.queue == RenderQueue::Shadow) {
+            added = *parts.shadow;
             added.pass = item.pass;
             added.state = item.state;
-        } else if (passes[item.pass].inkedOnly && inkedIndices) {
-            added.indexCount = std::min(added.indexCount, *inkedIndices);
-            if (added.indexCount == 0) continue;
+            spans = parts.shadowSpans;
+            inkedOnly = false;
+        }
+        if (spans) {
+            const auto [first, end] =
+                Needed(*spans, added.indexCount, passes[item.pass], added.state.cull, inkedOnly, parts.turnsSides);
+            if (end - first <= 0) continue;
+            added.firstIndex += first;
+            added.indexCount = end - first;
         }
         items.push_back(added);
     }

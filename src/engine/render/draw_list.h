@@ -8,6 +8,7 @@ namespace Engine {
 
 class Drawable;
 class Mesh;
+struct IndexSpans;
 
 struct BatchVertex {
     Vector3 position{0};
@@ -86,10 +87,17 @@ public:
     const std::vector<int>& Indices() const { return indices; }
 
 private:
+    /// The parts of a mesh that its passes draw: `shadow` stands in for it in the passes that lay a shadow, and the
+    /// spans leave out what a pass does not need, as far as it is known which way its faces look (`TurnsSides`).
+    struct MeshParts {
+        const Item* shadow = nullptr;
+        const IndexSpans* spans = nullptr;
+        const IndexSpans* shadowSpans = nullptr;
+        std::optional<bool> turnsSides;
+    };
+
     void AddBatch(std::span<const BatchVertex> points, int firstIndex, BatchStyle style, const Matrix4& toWorld);
-    /// `shadow` stands in for `item` in the passes that lay a shadow, and `inkedIndices` limits those that ink.
-    void AddPasses(Item item, std::optional<int> onlyPass, const Item* shadow = nullptr,
-                   std::optional<int> inkedIndices = {});
+    void AddPasses(Item item, std::optional<int> onlyPass, const MeshParts& parts);
     void RequestSharpness(Texture& texture, int firstIndex) const;
 
     Matrix4 view;

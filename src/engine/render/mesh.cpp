@@ -20,7 +20,34 @@ void AppendArray(std::vector<T>& to, std::size_t start, const std::vector<T>& fr
 /// quarter, which strays from the round by under a pixel; close-ups take all of it.
 constexpr float FullDetailPixelsPerUnit = 96;
 
+/// Of a triangle's normal along the view, below which it counts as seen side on, and as seen exactly side on.
+constexpr float NearlySideOn = 0.1f;
+constexpr float ExactlySideOn = 1e-4f;
+
 }  // namespace
+
+Facing FacingOf(Vector3 a, Vector3 b, Vector3 c) {
+    // Front faces run clockwise as seen by the camera, so their normals by the right hand point at it, along -z.
+    const Vector3 normal = glm::cross(b - a, c - a);
+    const float length = glm::length(normal);
+    const float along = length > 1e-12f ? normal.z / length : 0;
+    if (std::abs(along) < ExactlySideOn) return Facing::SideOn;
+    if (std::abs(along) < NearlySideOn) return Facing::Edge;
+    return along < 0 ? Facing::Toward : Facing::Away;
+}
+
+std::pair<int, int> IndexSpans::Of(std::initializer_list<Facing> facings, bool inkedOnly) const {
+    int from = std::numeric_limits<int>::max();
+    int to = 0;
+    for (const Facing facing : facings) {
+        const auto at = static_cast<std::size_t>(facing);
+        const int stop = inkedOnly ? endInked[at] : end[at];
+        if (stop == 0) continue;
+        from = std::min(from, first[at]);
+        to = std::max(to, stop);
+    }
+    return to > 0 ? std::pair(from, to) : std::pair(0, 0);
+}
 
 Mesh::Mesh() = default;
 Mesh::Mesh(MeshData data) : data(std::move(data)) {}
@@ -37,7 +64,7 @@ const MeshData& Mesh::Data() const {
 MeshData& Mesh::Edit() {
     Data();
     buffers.reset();
-    inkedIndexCounts.clear();
+    spans.clear();
     return data;
 }
 
@@ -52,19 +79,27 @@ int Mesh::TriangleCount() const {
     return static_cast<int>(count);
 }
 
-int Mesh::InkedIndexCount(int subMesh) const {
-    if (inkedIndexCounts.empty()) {
+const IndexSpans& Mesh::Spans(int subMesh) const {
+    if (spans.empty()) {
         for (const std::vector<int>& indices : Data().subMeshes) {
-            int count = static_cast<int>(indices.size());
-            const auto inked = [&](int corner) {
-                const int vertex = indices[corner];
+            const auto inked = [&](int vertex) {
                 return vertex >= std::ssize(data.finishes) || data.finishes[vertex].x != 0;
             };
-            while (count >= 3 && !inked(count - 1) && !inked(count - 2) && !inked(count - 3)) count -= 3;
-            inkedIndexCounts.push_back(count);
+            IndexSpans found;
+            for (std::size_t at = 0; at + 2 < indices.size(); at += 3) {
+                const int a = indices[at], b = indices[at + 1], c = indices[at + 2];
+                const auto facing =
+                    static_cast<std::size_t>(FacingOf(data.vertices.at(a), data.vertices.at(b), data.vertices.at(c)));
+                const int end = static_cast<int>(at) + 3;
+                if (found.end[facing] == 0) found.first[facing] = end - 3;
+                found.end[facing] = end;
+                if (inked(a) || inked(b) || inked(c)) found.endInked[facing] = end;
+            }
+            spans.push_back(found);
         }
     }
-    return subMesh >= 0 && subMesh < std::ssize(inkedIndexCounts) ? inkedIndexCounts[subMesh] : 0;
+    static const IndexSpans none;
+    return subMesh >= 0 && subMesh < std::ssize(spans) ? spans[subMesh] : none;
 }
 
 void Mesh::SetVertices(std::vector<Vector3> values) {
@@ -134,7 +169,7 @@ void Mesh::ReadData(const DataValue& source, Reader& reader) {
     if (!recipe) recipe = std::make_unique<Recipe>();
     recipe->ReadData(source, reader);
     needsBuilding = true;
-    inkedIndexCounts.clear();
+    spans.clear();
     bounds.reset();
     buffers.reset();
     coarser = {};

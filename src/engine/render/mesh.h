@@ -18,6 +18,24 @@ struct MeshData {
     std::vector<std::vector<int>> subMeshes;  ///< Triangle indices, a list for each material.
 };
 
+/// Which way a triangle looks from a camera that looks along +z, as its corners lie. One seen nearly side on, or too
+/// small to tell, is an edge: the passes that push corners out along their normals may turn it either way. One seen
+/// exactly side on covers nothing where it lies, and shows only so pushed.
+enum class Facing { Toward, Edge, SideOn, Away };
+Facing FacingOf(Vector3 a, Vector3 b, Vector3 c);
+
+/// Where the triangles of each facing lie among a sub-mesh's indices, as [first, end) spans, with and without those
+/// that have no ink. A model orders them so that each pass draws as few as it can in one span: those with ink first,
+/// away, side on, edge and toward, and then those without, the other way round.
+struct IndexSpans {
+    /// The span that holds every triangle of these facings; of those with ink only when `inkedOnly`.
+    std::pair<int, int> Of(std::initializer_list<Facing> facings, bool inkedOnly) const;
+
+    std::array<int, 4> first{};
+    std::array<int, 4> end{};
+    std::array<int, 4> endInked{};
+};
+
 /// Triangles, set by code or built on first use from a model's recipe. Content knows it as "Model".
 class Mesh : public Asset {
 public:
@@ -32,8 +50,8 @@ public:
     const std::vector<int>& Triangles(int subMesh = 0) const;
     int SubMeshCount() const { return static_cast<int>(Data().subMeshes.size()); }
     int TriangleCount() const;
-    /// How many of the sub-mesh's first indices reach its last triangle with ink; a model puts those first.
-    int InkedIndexCount(int subMesh) const;
+    /// What each pass needs of the sub-mesh.
+    const IndexSpans& Spans(int subMesh) const;
 
     void SetVertices(std::vector<Vector3> values);
     void SetNormals(std::vector<Vector3> values) { Edit().normals = std::move(values); }
@@ -67,7 +85,7 @@ private:
     std::unique_ptr<Recipe> recipe;
     mutable MeshData data;
     mutable std::optional<Bounds> bounds;
-    mutable std::vector<int> inkedIndexCounts;  // for each sub-mesh, once asked
+    mutable std::vector<IndexSpans> spans;  // for each sub-mesh, once asked
     mutable std::unique_ptr<MeshBuffers> buffers;
     mutable std::array<std::unique_ptr<Mesh>, 3> coarser;  // at half, a quarter and an eighth of the detail
     mutable bool needsBuilding = false;

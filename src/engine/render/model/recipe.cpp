@@ -117,19 +117,22 @@ void Recipe::ReadData(const DataValue& data, Reader& reader) {
 MeshData BuildModel(const Recipe& recipe, float detail) {
     MeshData mesh;
     AddRecipe(mesh, recipe, {.detail = detail});
-    // The solids with ink come first, so that the ink's pass can stop short of those without.
+    // The solids with ink come first, so that the ink's pass can stop short of those without; the faces that look
+    // away lie at the ends, so that a pass which culls them, or those that look here, can leave them out.
     for (std::vector<int>& indices : mesh.subMeshes) {
-        std::vector<std::array<int, 3>> triangles;
+        std::vector<std::pair<int, std::array<int, 3>>> triangles;
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-            triangles.push_back({indices[i], indices[i + 1], indices[i + 2]});
+            const std::array<int, 3> triangle{indices[i], indices[i + 1], indices[i + 2]};
+            const bool inked = std::ranges::any_of(triangle, [&](int vertex) { return mesh.finishes[vertex].x != 0; });
+            const Facing facing =
+                FacingOf(mesh.vertices[triangle[0]], mesh.vertices[triangle[1]], mesh.vertices[triangle[2]]);
+            // Toward, edge, side on, away: 0 to 3.
+            const int rank = static_cast<int>(facing);
+            triangles.emplace_back(inked ? 3 - rank : 4 + rank, triangle);
         }
-        std::ranges::stable_partition(triangles, [&](const std::array<int, 3>& triangle) {
-            return std::ranges::any_of(triangle, [&](int vertex) { return mesh.finishes[vertex].x != 0; });
-        });
+        std::ranges::stable_sort(triangles, {}, &std::pair<int, std::array<int, 3>>::first);
         indices.clear();
-        for (const std::array<int, 3>& triangle : triangles) {
-            indices.insert(indices.end(), triangle.begin(), triangle.end());
-        }
+        for (const auto& [rank, triangle] : triangles) indices.insert(indices.end(), triangle.begin(), triangle.end());
     }
     return mesh;
 }
