@@ -221,7 +221,10 @@ TEST_F(RenderTest, APassLeavesOutOnlyTheFacesThatItCannotShow) {
                 const float share = normal.z / std::max(glm::length(normal), 1e-12f);
                 const float front = mirrored ? share : -share;
                 const bool culled = item.state.cull == RenderState::Cull::Back ? front < -0.09f : front > 0.09f;
-                EXPECT_TRUE(culled || (pass.inPlace && std::abs(share) < 1e-3f))
+                // Side on, it shows nothing where it lies, nor pushed out along normals that are all alike.
+                const auto pushed = [&](int corner) { return built.Normals().at(indices[at + corner]); };
+                const bool alike = glm::distance(pushed(0), pushed(1)) < 1e-4f && glm::distance(pushed(0), pushed(2)) < 1e-4f;
+                EXPECT_TRUE(culled || ((pass.inPlace || alike) && std::abs(share) < 1e-3f))
                     << placement << ": pass " << pass.name << ", triangle " << at / 3;
             }
         }

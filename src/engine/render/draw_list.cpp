@@ -47,7 +47,7 @@ std::pair<int, int> Needed(const IndexSpans& spans, int count, const ShaderPass&
                            bool inkedOnly, std::optional<bool> turnsSides) {
     using enum Facing;
     if (!turnsSides || cull == RenderState::Cull::Off) {
-        return {0, inkedOnly ? std::min(count, spans.Of({Toward, Edge, SideOn, Away}, true).second) : count};
+        return {0, inkedOnly ? std::min(count, spans.Of({Toward, Edge, SideOn, Away, Hidden}, true).second) : count};
     }
     const bool showsFront = (cull == RenderState::Cull::Back) != *turnsSides;
     const Facing shown = showsFront ? Toward : Away;

@@ -26,12 +26,18 @@ constexpr float ExactlySideOn = 1e-4f;
 
 }  // namespace
 
-Facing FacingOf(Vector3 a, Vector3 b, Vector3 c) {
+Facing FacingOf(const MeshData& mesh, int a, int b, int c) {
     // Front faces run clockwise as seen by the camera, so their normals by the right hand point at it, along -z.
-    const Vector3 normal = glm::cross(b - a, c - a);
+    const Vector3 corner = mesh.vertices.at(a);
+    const Vector3 normal = glm::cross(mesh.vertices.at(b) - corner, mesh.vertices.at(c) - corner);
     const float length = glm::length(normal);
     const float along = length > 1e-12f ? normal.z / length : 0;
-    if (std::abs(along) < ExactlySideOn) return Facing::SideOn;
+    if (std::abs(along) < ExactlySideOn) {
+        const auto& normals = mesh.normals;
+        const auto alike = [&](int other) { return glm::distance(normals.at(a), normals.at(other)) < 1e-4f; };
+        const bool isPushedAlike = std::ssize(normals) == std::ssize(mesh.vertices) && alike(b) && alike(c);
+        return isPushedAlike ? Facing::Hidden : Facing::SideOn;
+    }
     if (std::abs(along) < NearlySideOn) return Facing::Edge;
     return along < 0 ? Facing::Toward : Facing::Away;
 }
@@ -88,8 +94,7 @@ const IndexSpans& Mesh::Spans(int subMesh) const {
             IndexSpans found;
             for (std::size_t at = 0; at + 2 < indices.size(); at += 3) {
                 const int a = indices[at], b = indices[at + 1], c = indices[at + 2];
-                const auto facing =
-                    static_cast<std::size_t>(FacingOf(data.vertices.at(a), data.vertices.at(b), data.vertices.at(c)));
+                const auto facing = static_cast<std::size_t>(FacingOf(data, a, b, c));
                 const int end = static_cast<int>(at) + 3;
                 if (found.end[facing] == 0) found.first[facing] = end - 3;
                 found.end[facing] = end;

@@ -124,11 +124,9 @@ MeshData BuildModel(const Recipe& recipe, float detail) {
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
             const std::array<int, 3> triangle{indices[i], indices[i + 1], indices[i + 2]};
             const bool inked = std::ranges::any_of(triangle, [&](int vertex) { return mesh.finishes[vertex].x != 0; });
-            const Facing facing =
-                FacingOf(mesh.vertices[triangle[0]], mesh.vertices[triangle[1]], mesh.vertices[triangle[2]]);
-            // Toward, edge, side on, away: 0 to 3.
-            const int rank = static_cast<int>(facing);
-            triangles.emplace_back(inked ? 3 - rank : 4 + rank, triangle);
+            // Toward, edge, side on, away, hidden: 0 to 4.
+            const int rank = static_cast<int>(FacingOf(mesh, triangle[0], triangle[1], triangle[2]));
+            triangles.emplace_back(inked ? 4 - rank : 5 + rank, triangle);
         }
         std::ranges::stable_sort(triangles, {}, &std::pair<int, std::array<int, 3>>::first);
         indices.clear();
