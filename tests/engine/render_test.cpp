@@ -213,19 +213,27 @@ TEST_F(RenderTest, APassLeavesOutOnlyTheFacesThatItCannotShow) {
                     ++drawn;
                     continue;
                 }
-                // The winding on screen, clockwise for a front face, and its share of the face's area.
-                const auto seen = [&](int corner) {
-                    return MultiplyPoint(list.View() * item.matrix, built.Vertices().at(indices[at + corner]));
+                // Its corners on screen, in pixels, pushed out along their normals as the ink and the shadow push
+                // them; all but the body's pass do, by up to the ink's width.
+                const glm::mat3 forNormals =
+                    glm::mat3(list.View()) * glm::transpose(glm::inverse(glm::mat3(item.matrix)));
+                const auto corner = [&](int which, float push) {
+                    const int vertex = indices[at + which];
+                    const Vector3 seen = MultiplyPoint(list.View() * item.matrix, built.Vertices().at(vertex));
+                    const Vector3 normal = glm::normalize(forNormals * built.Normals().at(vertex));
+                    const Vector2 way = Vector2(normal) / std::max(glm::length(Vector2(normal)), 0.2f);
+                    return Vector2(seen) * list.PixelsPerUnit() + way * push * built.Data().finishes.at(vertex).x;
                 };
-                const Vector3 normal = glm::cross(seen(1) - seen(0), seen(2) - seen(0));
-                const float share = normal.z / std::max(glm::length(normal), 1e-12f);
-                const float front = mirrored ? share : -share;
-                const bool culled = item.state.cull == RenderState::Cull::Back ? front < -0.09f : front > 0.09f;
-                // Side on, it shows nothing where it lies, nor pushed out along normals that are all alike.
-                const auto pushed = [&](int corner) { return built.Normals().at(indices[at + corner]); };
-                const bool alike = glm::distance(pushed(0), pushed(1)) < 1e-4f && glm::distance(pushed(0), pushed(2)) < 1e-4f;
-                EXPECT_TRUE(culled || ((pass.inPlace || alike) && std::abs(share) < 1e-3f))
-                    << placement << ": pass " << pass.name << ", triangle " << at / 3;
+                const float inkWidth = 7 * Screen::Size().y / 1920.f;
+                for (const float push : pass.inPlace ? std::vector{0.f} : std::vector{0.f, inkWidth / 4, inkWidth}) {
+                    const Vector2 first = corner(1, push) - corner(0, push);
+                    const Vector2 second = corner(2, push) - corner(0, push);
+                    // Clockwise on screen for a front face, unless mirrored.
+                    const float area = (first.x * second.y - first.y * second.x) * (mirrored ? -1 : 1);
+                    const bool culled = item.state.cull == RenderState::Cull::Back ? area >= -1e-4f : area <= 1e-4f;
+                    EXPECT_TRUE(culled) << placement << ": pass " << pass.name << ", triangle " << at / 3 << ", pushed "
+                                        << push;
+                }
             }
         }
         if (mostDrawn < 1) {

@@ -23,10 +23,9 @@ bool CanJoin(const DrawList::Item& a, const DrawList::Item& b) {
            (first.properties && second.properties && first.properties->HasSameValues(*second.properties));
 }
 
-/// Whether a mesh placed by `toWorld` shows the camera the faces that it does unturned (false), or those that it
-/// turns away (true): it does when it is only turned about the line of sight, mirrored, or turned half a turn, and not
-/// flattened. Otherwise any face may be seen.
-std::optional<bool> TurnsSides(const Matrix4& view, const Matrix4& toWorld) {
+/// The faces of a mesh placed by `toWorld` that the camera sees, while it is turned only about the line of sight,
+/// mirrored, or turned half a turn, and not flattened. Otherwise any face may be seen.
+std::optional<ShownSides> SidesShown(const Matrix4& view, const Matrix4& toWorld) {
     const glm::mat3 model(toWorld);
     const glm::mat3 seen = glm::mat3(view) * model;
     const float size = std::max({glm::length(seen[0]), glm::length(seen[1]), glm::length(seen[2])});
@@ -39,20 +38,27 @@ std::optional<bool> TurnsSides(const Matrix4& view, const Matrix4& toWorld) {
     const float across = seen[0].x * seen[1].y - seen[0].y * seen[1].x;
     const float volume = glm::determinant(model);
     if (std::abs(across) < 1e-6f * size * size || std::abs(volume) < 1e-6f * size * size * size) return std::nullopt;
-    return (across > 0) != (volume > 0);
+    const bool even = std::abs(glm::length(seen[0]) - size) < 1e-3f * size &&
+                      std::abs(glm::length(seen[1]) - size) < 1e-3f * size &&
+                      std::abs(glm::length(seen[2]) - size) < 1e-3f * size &&
+                      std::abs(glm::dot(seen[0], seen[1])) < 1e-3f * size * size;
+    return ShownSides{(across > 0) != (volume > 0), even};
 }
 
 /// The indices of a sub-mesh that a pass needs, from its first one to one past its last.
 std::pair<int, int> Needed(const IndexSpans& spans, int count, const ShaderPass& pass, RenderState::Cull cull,
-                           bool inkedOnly, std::optional<bool> turnsSides) {
+                           bool inkedOnly, std::optional<ShownSides> sides) {
     using enum Facing;
-    if (!turnsSides || cull == RenderState::Cull::Off) {
-        return {0, inkedOnly ? std::min(count, spans.Of({Toward, Edge, SideOn, Away, Hidden}, true).second) : count};
+    if (!sides || cull == RenderState::Cull::Off) {
+        const auto all = {Toward, Edge, SideOn, Away, Hidden, PushedToward, PushedAway};
+        return {0, inkedOnly ? std::min(count, spans.Of(all, true).second) : count};
     }
-    const bool showsFront = (cull == RenderState::Cull::Back) != *turnsSides;
+    const bool showsFront = (cull == RenderState::Cull::Back) != sides->turned;
     const Facing shown = showsFront ? Toward : Away;
-    const auto [first, end] =
-        pass.inPlace ? spans.Of({shown, Edge}, inkedOnly) : spans.Of({shown, Edge, SideOn}, inkedOnly);
+    const Facing pushed = showsFront ? PushedToward : PushedAway;
+    const auto [first, end] = pass.inPlace  ? spans.Of({shown, Edge}, inkedOnly)
+                              : sides->even ? spans.Of({shown, Edge, SideOn, pushed}, inkedOnly)
+                                            : spans.Of({shown, Edge, SideOn, PushedToward, PushedAway}, inkedOnly);
     return {first, std::min(end, count)};
 }
 
@@ -157,7 +163,7 @@ void DrawList::AddMesh(const Mesh& mesh, int subMesh, const Matrix4& toWorld, co
     }
     // A mesh that the material bends, or that is cut short, may turn any face to the camera.
     if (!indexLimit && material.GetShader() && !material.GetShader()->MovesVertices()) {
-        parts.turnsSides = TurnsSides(view, toWorld);
+        parts.sides = SidesShown(view, toWorld);
     }
     AddPasses(item, onlyPass, parts);
 }
@@ -187,7 +193,7 @@ void DrawList::AddPasses(Item item, std::optional<int> onlyPass, const MeshParts
         }
         if (spans) {
             const auto [first, end] =
-                Needed(*spans, added.indexCount, passes[item.pass], added.state.cull, inkedOnly, parts.turnsSides);
+                Needed(*spans, added.indexCount, passes[item.pass], added.state.cull, inkedOnly, parts.sides);
             if (end - first <= 0) continue;
             added.firstIndex += first;
             added.indexCount = end - first;

@@ -19,6 +19,13 @@ struct BatchVertex {
 /// Appends the four corners of a quad in the order that `DrawList::AddQuads` takes them.
 void AppendQuad(std::vector<BatchVertex>& vertices, const Rect& rect, const Rect& uv, Color color);
 
+/// Which faces of a mesh a camera sees: those that it shows unturned, or those that it turns away (`turned`); `even`
+/// when it is scaled alike along all three axes, which keeps the way that the ink pushes each corner out.
+struct ShownSides {
+    bool turned = false;
+    bool even = false;
+};
+
 /// How batched triangles look. Neighbours in the drawing order with equal styles become one draw.
 struct BatchStyle {
     const Material* material = nullptr;  ///< "Materials/Sprite" when null; the UI wants "Materials/Overlay".
@@ -88,12 +95,12 @@ public:
 
 private:
     /// The parts of a mesh that its passes draw: `shadow` stands in for it in the passes that lay a shadow, and the
-    /// spans leave out what a pass does not need, as far as it is known which way its faces look (`TurnsSides`).
+    /// spans leave out what a pass does not need, as far as it is known which faces are shown.
     struct MeshParts {
         const Item* shadow = nullptr;
         const IndexSpans* spans = nullptr;
         const IndexSpans* shadowSpans = nullptr;
-        std::optional<bool> turnsSides;
+        std::optional<ShownSides> sides;
     };
 
     void AddBatch(std::span<const BatchVertex> points, int firstIndex, BatchStyle style, const Matrix4& toWorld);

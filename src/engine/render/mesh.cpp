@@ -28,18 +28,37 @@ constexpr float ExactlySideOn = 1e-4f;
 
 Facing FacingOf(const MeshData& mesh, int a, int b, int c) {
     // Front faces run clockwise as seen by the camera, so their normals by the right hand point at it, along -z.
-    const Vector3 corner = mesh.vertices.at(a);
-    const Vector3 normal = glm::cross(mesh.vertices.at(b) - corner, mesh.vertices.at(c) - corner);
+    const std::array corners{a, b, c};
+    const auto at = [&](int corner) { return mesh.vertices.at(corners[corner]); };
+    const Vector3 normal = glm::cross(at(1) - at(0), at(2) - at(0));
     const float length = glm::length(normal);
     const float along = length > 1e-12f ? normal.z / length : 0;
-    if (std::abs(along) < ExactlySideOn) {
-        const auto& normals = mesh.normals;
-        const auto alike = [&](int other) { return glm::distance(normals.at(a), normals.at(other)) < 1e-4f; };
-        const bool isPushedAlike = std::ssize(normals) == std::ssize(mesh.vertices) && alike(b) && alike(c);
-        return isPushedAlike ? Facing::Hidden : Facing::SideOn;
+    if (std::abs(along) >= NearlySideOn) return along < 0 ? Facing::Toward : Facing::Away;
+    if (std::abs(along) >= ExactlySideOn) return Facing::Edge;
+    if (std::ssize(mesh.normals) != std::ssize(mesh.vertices)) return Facing::SideOn;
+    const auto pushOf = [&](int corner) {
+        // As the ink and the shadow push a corner out, on screen.
+        const Vector2 way(mesh.normals.at(corners[corner]));
+        const float ink = corners[corner] < std::ssize(mesh.finishes) ? mesh.finishes[corners[corner]].x : 1;
+        return way / std::max(glm::length(way), 0.2f) * ink;
+    };
+    if (glm::distance(pushOf(0), pushOf(1)) < 1e-4f && glm::distance(pushOf(0), pushOf(2)) < 1e-4f) {
+        return Facing::Hidden;
     }
-    if (std::abs(along) < NearlySideOn) return Facing::Edge;
-    return along < 0 ? Facing::Toward : Facing::Away;
+    const float size =
+        std::max({glm::distance(at(0), at(1)), glm::distance(at(1), at(2)), glm::distance(at(2), at(0))});
+    int way = 0;
+    for (const float push : {1e-3f, 1e-2f, 0.1f, 1.f, 10.f, 100.f}) {
+        const auto pushed = [&](int corner) { return Vector2(at(corner)) + pushOf(corner) * (push * size); };
+        const Vector2 first = pushed(1) - pushed(0);
+        const Vector2 second = pushed(2) - pushed(0);
+        const float area = first.x * second.y - first.y * second.x;
+        const float least = 1e-6f * (1 + push) * (1 + push) * size * size;
+        const int wayNow = area < -least ? -1 : area > least ? 1 : 0;
+        if (wayNow == 0 || (way != 0 && wayNow != way)) return Facing::SideOn;
+        way = wayNow;
+    }
+    return way < 0 ? Facing::PushedToward : Facing::PushedAway;
 }
 
 std::pair<int, int> IndexSpans::Of(std::initializer_list<Facing> facings, bool inkedOnly) const {

@@ -20,21 +20,23 @@ struct MeshData {
 
 /// Which way a triangle of a mesh looks from a camera that looks along +z, as its corners lie. One seen nearly side on,
 /// or too small to tell, is an edge: the passes that push corners out along their normals may turn it either way. One
-/// seen exactly side on covers nothing where it lies, and shows only so pushed; unless its corners share one normal,
-/// which pushes them all alike: then it is hidden, and shows only on a model that turns.
-enum class Facing { Toward, Edge, SideOn, Away, Hidden };
+/// seen exactly side on covers nothing where it lies, and shows only so pushed: toward or away whatever the push, or
+/// either way (side on). Unless its corners share one normal, which pushes them all alike: then it is hidden, and
+/// shows only on a model that turns.
+enum class Facing { Toward, Edge, SideOn, Away, Hidden, PushedToward, PushedAway };
 Facing FacingOf(const MeshData& mesh, int a, int b, int c);
 
 /// Where the triangles of each facing lie among a sub-mesh's indices, as [first, end) spans, with and without those
 /// that have no ink. A model orders them so that each pass draws as few as it can in one span: those with ink first,
-/// hidden, away, side on, edge and toward, and then those without, the other way round.
+/// hidden, away, pushed away, side on, edge, toward and pushed toward; then those without: toward, edge, pushed
+/// toward, side on, pushed away, away and hidden.
 struct IndexSpans {
     /// The span that holds every triangle of these facings; of those with ink only when `inkedOnly`.
     std::pair<int, int> Of(std::initializer_list<Facing> facings, bool inkedOnly) const;
 
-    std::array<int, 5> first{};
-    std::array<int, 5> end{};
-    std::array<int, 5> endInked{};
+    std::array<int, 7> first{};
+    std::array<int, 7> end{};
+    std::array<int, 7> endInked{};
 };
 
 /// Triangles, set by code or built on first use from a model's recipe. Content knows it as "Model".

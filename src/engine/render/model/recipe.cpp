@@ -124,9 +124,12 @@ MeshData BuildModel(const Recipe& recipe, float detail) {
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
             const std::array<int, 3> triangle{indices[i], indices[i + 1], indices[i + 2]};
             const bool inked = std::ranges::any_of(triangle, [&](int vertex) { return mesh.finishes[vertex].x != 0; });
-            // Toward, edge, side on, away, hidden: 0 to 4.
-            const int rank = static_cast<int>(FacingOf(mesh, triangle[0], triangle[1], triangle[2]));
-            triangles.emplace_back(inked ? 4 - rank : 5 + rank, triangle);
+            using enum Facing;
+            static const std::map<Facing, std::pair<int, int>> ranks{
+                {Hidden, {0, 13}}, {Away, {1, 12}},  {PushedAway, {2, 11}}, {SideOn, {3, 10}},
+                {Edge, {4, 8}},    {Toward, {5, 7}}, {PushedToward, {6, 9}}};
+            const auto [withInk, without] = ranks.at(FacingOf(mesh, triangle[0], triangle[1], triangle[2]));
+            triangles.emplace_back(inked ? withInk : without, triangle);
         }
         std::ranges::stable_sort(triangles, {}, &std::pair<int, std::array<int, 3>>::first);
         indices.clear();
