@@ -187,7 +187,7 @@ TEST_F(RenderTest, AMeshCutShortLaysItsShadowFromItsSilhouetteOnlyWhenThatIsCutS
 TEST_F(RenderTest, APassLeavesOutOnlyTheFacesThatItCannotShow) {
     const auto mesh = Model(R"({"solids": [{"sphere": 1}, {"box": [2, 1, 1], "round": 0.3, "at": [0, 1.5]},
                                            {"extrude": [[0, 0], [1, 0], [1, 1]], "ink": 0, "at": [1, -1]}]})");
-    // With the side turned away, the faces without ink that look away come last, after those that look here.
+    // A model seen from behind draws a twin ordered so.
     const struct {
         const char* placement;
         float mostDrawn;  // of the whole

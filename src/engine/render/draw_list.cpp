@@ -138,32 +138,38 @@ void DrawList::RequestSharpness(Texture& texture, int firstIndex) const {
 void DrawList::AddMesh(const Mesh& mesh, int subMesh, const Matrix4& toWorld, const Material& material,
                        const PropertyBlock* properties, std::optional<int> onlyPass, std::optional<int> indexLimit,
                        const Mesh* silhouette, std::optional<int> silhouetteLimit) {
-    const auto itemOf = [&](const Mesh& drawn) {
+    // A mesh that the material bends, or that is cut short, may turn any face to the camera. One seen from behind
+    // draws its twin ordered so.
+    std::optional<ShownSides> sides;
+    if (!indexLimit && material.GetShader() && !material.GetShader()->MovesVertices()) {
+        sides = SidesShown(view, toWorld);
+    }
+    const bool isSeenFromBehind = sides && sides->turned;
+    const Mesh& drawn = isSeenFromBehind ? mesh.SeenFromBehind() : mesh;
+    const Mesh* drawnSilhouette = silhouette && isSeenFromBehind ? &silhouette->SeenFromBehind() : silhouette;
+
+    const auto itemOf = [&](const Mesh& built) {
         Item item = placement;
         item.style = {&material, nullptr, properties};
-        item.mesh = &drawn;
+        item.mesh = &built;
         item.matrix = toWorld;
-        item.indexCount = static_cast<int>(drawn.Triangles(subMesh).size());
-        for (int i = 0; i < subMesh; ++i) item.firstIndex += static_cast<int>(drawn.Triangles(i).size());
+        item.indexCount = static_cast<int>(built.Triangles(subMesh).size());
+        for (int i = 0; i < subMesh; ++i) item.firstIndex += static_cast<int>(built.Triangles(i).size());
         return item;
     };
-    Item item = itemOf(mesh);
+    Item item = itemOf(drawn);
     if (indexLimit) item.indexCount = std::clamp(*indexLimit / 3 * 3, 0, item.indexCount);
     if (item.indexCount <= 0) return;
     // Only the whole of a mesh has a coarser twin, unless the twin is cut short too.
     std::optional<Item> shadow;
-    if (silhouette && (!indexLimit || silhouetteLimit)) {
-        shadow = itemOf(*silhouette);
+    if (drawnSilhouette && (!indexLimit || silhouetteLimit)) {
+        shadow = itemOf(*drawnSilhouette);
         if (silhouetteLimit) shadow->indexCount = std::clamp(*silhouetteLimit / 3 * 3, 0, shadow->indexCount);
     }
-    MeshParts parts{.spans = &mesh.Spans(subMesh)};
+    MeshParts parts{.spans = &drawn.Spans(subMesh), .sides = sides};
     if (shadow && shadow->indexCount > 0) {
         parts.shadow = &*shadow;
-        parts.shadowSpans = &silhouette->Spans(subMesh);
-    }
-    // A mesh that the material bends, or that is cut short, may turn any face to the camera.
-    if (!indexLimit && material.GetShader() && !material.GetShader()->MovesVertices()) {
-        parts.sides = SidesShown(view, toWorld);
+        parts.shadowSpans = &drawnSilhouette->Spans(subMesh);
     }
     AddPasses(item, onlyPass, parts);
 }

@@ -61,6 +61,32 @@ Facing FacingOf(const MeshData& mesh, int a, int b, int c) {
     return way < 0 ? Facing::PushedToward : Facing::PushedAway;
 }
 
+void OrderByFacing(MeshData& mesh, bool behind) {
+    using enum Facing;
+    // With ink, then without.
+    static const std::map<Facing, std::pair<int, int>> ranks{
+        {Hidden, {0, 13}}, {Away, {1, 12}},  {PushedAway, {2, 11}}, {SideOn, {3, 10}},
+        {Edge, {4, 8}},    {Toward, {5, 7}}, {PushedToward, {6, 9}}};
+    static const std::map<Facing, Facing> turned{
+        {Toward, Away}, {Away, Toward}, {PushedToward, PushedAway}, {PushedAway, PushedToward}};
+    for (std::vector<int>& indices : mesh.subMeshes) {
+        std::vector<std::pair<int, std::array<int, 3>>> triangles;
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            const std::array<int, 3> triangle{indices[i], indices[i + 1], indices[i + 2]};
+            const bool inked = std::ranges::any_of(triangle, [&](int vertex) {
+                return vertex >= std::ssize(mesh.finishes) || mesh.finishes[vertex].x != 0;
+            });
+            Facing facing = FacingOf(mesh, triangle[0], triangle[1], triangle[2]);
+            if (behind && turned.contains(facing)) facing = turned.at(facing);
+            const auto [withInk, without] = ranks.at(facing);
+            triangles.emplace_back(inked ? withInk : without, triangle);
+        }
+        std::ranges::stable_sort(triangles, {}, &std::pair<int, std::array<int, 3>>::first);
+        indices.clear();
+        for (const auto& [rank, triangle] : triangles) indices.insert(indices.end(), triangle.begin(), triangle.end());
+    }
+}
+
 std::pair<int, int> IndexSpans::Of(std::initializer_list<Facing> facings, bool inkedOnly) const {
     int from = std::numeric_limits<int>::max();
     int to = 0;
@@ -82,6 +108,7 @@ const MeshData& Mesh::Data() const {
     if (std::exchange(needsBuilding, false)) {
         ReadingContent(AssetPath().empty() ? "an inline model" : AssetPath() + ".json", Reader(),
                        [&] { data = BuildModel(*recipe); });
+        isOrderedByFacing = true;
     }
     return data;
 }
@@ -90,6 +117,8 @@ MeshData& Mesh::Edit() {
     Data();
     buffers.reset();
     spans.clear();
+    behind.reset();
+    isOrderedByFacing = false;
     return data;
 }
 
@@ -197,6 +226,7 @@ void Mesh::ReadData(const DataValue& source, Reader& reader) {
     bounds.reset();
     buffers.reset();
     coarser = {};
+    behind.reset();
 }
 
 const Mesh& Mesh::ForScreen(float pixelsPerUnit, int coarsening) const {
@@ -214,10 +244,23 @@ const Mesh& Mesh::ForScreen(float pixelsPerUnit, int coarsening) const {
     if (!mesh) {
         ReadingContent(AssetPath().empty() ? "an inline model" : AssetPath() + ".json", Reader(), [&] {
             mesh = std::make_unique<Mesh>(BuildModel(*recipe, std::exp2(-static_cast<float>(level))));
+            mesh->isOrderedByFacing = true;
         });
         mesh->SetBounds(GetBounds());
     }
     return *mesh;
+}
+
+const Mesh& Mesh::SeenFromBehind() const {
+    Data();
+    if (!isOrderedByFacing) return *this;
+    if (!behind) {
+        MeshData twin = data;
+        OrderByFacing(twin, true);
+        behind = std::make_unique<Mesh>(std::move(twin));
+        behind->SetBounds(GetBounds());
+    }
+    return *behind;
 }
 
 MeshBuffers& Mesh::Buffers() const {

@@ -26,6 +26,11 @@ struct MeshData {
 enum class Facing { Toward, Edge, SideOn, Away, Hidden, PushedToward, PushedAway };
 Facing FacingOf(const MeshData& mesh, int a, int b, int c);
 
+/// Orders the triangles of each sub-mesh so that each pass draws as few as it can in one span, for a camera that sees
+/// the mesh from the front, or from `behind`. Those with ink come first, so that the ink's pass can stop short of
+/// those without, and the faces that look away lie at the ends.
+void OrderByFacing(MeshData& mesh, bool behind = false);
+
 /// Where the triangles of each facing lie among a sub-mesh's indices, as [first, end) spans, with and without those
 /// that have no ink. A model orders them so that each pass draws as few as it can in one span: those with ink first,
 /// hidden, away, pushed away, side on, edge, toward and pushed toward; then those without: toward, edge, pushed
@@ -55,6 +60,9 @@ public:
     int TriangleCount() const;
     /// What each pass needs of the sub-mesh.
     const IndexSpans& Spans(int subMesh) const;
+    /// A model's twin, with the same corners, whose triangles are ordered for a camera that sees it from behind, as
+    /// it sees a head turned to face it. Itself when made by code.
+    const Mesh& SeenFromBehind() const;
 
     void SetVertices(std::vector<Vector3> values);
     void SetNormals(std::vector<Vector3> values) { Edit().normals = std::move(values); }
@@ -91,6 +99,8 @@ private:
     mutable std::vector<IndexSpans> spans;  // for each sub-mesh, once asked
     mutable std::unique_ptr<MeshBuffers> buffers;
     mutable std::array<std::unique_ptr<Mesh>, 3> coarser;  // at half, a quarter and an eighth of the detail
+    mutable std::unique_ptr<Mesh> behind;
+    mutable bool isOrderedByFacing = false;
     mutable bool needsBuilding = false;
 
     AUTHORED_FIELDS(Mesh, Asset);

@@ -117,24 +117,7 @@ void Recipe::ReadData(const DataValue& data, Reader& reader) {
 MeshData BuildModel(const Recipe& recipe, float detail) {
     MeshData mesh;
     AddRecipe(mesh, recipe, {.detail = detail});
-    // The solids with ink come first, so that the ink's pass can stop short of those without; the faces that look
-    // away lie at the ends, so that a pass which culls them, or those that look here, can leave them out.
-    for (std::vector<int>& indices : mesh.subMeshes) {
-        std::vector<std::pair<int, std::array<int, 3>>> triangles;
-        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-            const std::array<int, 3> triangle{indices[i], indices[i + 1], indices[i + 2]};
-            const bool inked = std::ranges::any_of(triangle, [&](int vertex) { return mesh.finishes[vertex].x != 0; });
-            using enum Facing;
-            static const std::map<Facing, std::pair<int, int>> ranks{
-                {Hidden, {0, 13}}, {Away, {1, 12}},  {PushedAway, {2, 11}}, {SideOn, {3, 10}},
-                {Edge, {4, 8}},    {Toward, {5, 7}}, {PushedToward, {6, 9}}};
-            const auto [withInk, without] = ranks.at(FacingOf(mesh, triangle[0], triangle[1], triangle[2]));
-            triangles.emplace_back(inked ? withInk : without, triangle);
-        }
-        std::ranges::stable_sort(triangles, {}, &std::pair<int, std::array<int, 3>>::first);
-        indices.clear();
-        for (const auto& [rank, triangle] : triangles) indices.insert(indices.end(), triangle.begin(), triangle.end());
-    }
+    OrderByFacing(mesh);
     return mesh;
 }
 
