@@ -124,6 +124,7 @@ void Player::Draw() {
         drawing.Finish();
     });
     drawTimes.Add(drawInFrame.wall);
+    drawProcessorTimes.Add(drawInFrame.processor);
     peakTriangles = std::max(peakTriangles, drawing.Stats().triangles);
     peakDraws = std::max(peakDraws, drawing.Stats().draws);
 }
@@ -159,6 +160,7 @@ DataValue Player::TakeStats() {
                           {"sim_ms", simulationTimes.Take()},
                           {"sim_cpu_ms", simulationProcessorTimes.Take()},
                           {"draw_ms", drawTimes.Take()},
+                          {"draw_cpu_ms", drawProcessorTimes.Take()},
                           {"triangles", std::exchange(peakTriangles, 0)},
                           {"draws", std::exchange(peakDraws, 0)}};
 }

@@ -49,6 +49,7 @@ private:
     FrameTimes simulationTimes;
     FrameTimes simulationProcessorTimes;
     FrameTimes drawTimes;
+    FrameTimes drawProcessorTimes;
     Lap drawInFrame;
     int peakTriangles = 0;
     int peakDraws = 0;
