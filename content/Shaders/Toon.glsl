@@ -2,7 +2,7 @@
 // A shader that includes this one may first define CUSTOM_SHAPE or CUSTOM_PAINT, and then supply Shape or Paint.
 #include "Shaders/Common"
 
-#pragma pass BODY
+#pragma pass BODY inplace
 #pragma pass INK cull=front if=_InkWidth inked
 #pragma pass SHADOW queue=Shadow blend=alpha zwrite=off once if=_OutlineRange
 

@@ -30,4 +30,6 @@ expect 1 "Nowhere" "tap Nowhere" ./playtest -
 expect 1 "60 seconds" "until event never" ./playtest -
 expect 0 '"frame":30' "wait 0.5 # half a second\nlook\nkill\ndance" ./playtest -
 expect 0 '"errors":0' "show Templates/Showcase\nshot $scratch/shot.png\nstats" ./playtest -
+expect 0 '"object":"Showcase/Screen/Stage/Handyman","shader":"Shaders/Toon","pass":"INK"' "show Templates/Showcase\ndrawn" \
+    ./playtest -
 [[ -s $scratch/shot.png ]] && exit $failures

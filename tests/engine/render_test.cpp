@@ -120,9 +120,11 @@ TEST_F(RenderTest, AModelDrawnSmallIsBuiltWithFewerSides) {
 TEST_F(RenderTest, AModelLaysItsShadowFromACoarserBuildAndInksOnlyItsInkedSolids) {
     const float pixelsPerUnit = Collect().PixelsPerUnit();
     const float scale = 22 / pixelsPerUnit;  // as a level's view draws a piece
+    // Turned out of the screen's plane, so that any face may be seen and every pass takes the whole mesh.
     const auto spawn = [&](const std::string& recipe, float size = 1) {
         const auto mesh = Model(recipe);
-        const auto object = Spawn(fmt::format(R"({{"scale": [{0}, {0}, {0}], "MeshRenderer": {{}}}})", scale * size));
+        const auto object = Spawn(
+            fmt::format(R"({{"scale": [{0}, {0}, {0}], "rotation": [0, 30, 0], "MeshRenderer": {{}}}})", scale * size));
         object->GetComponent<MeshRenderer>()->SetMesh(mesh);
         return mesh;
     };
@@ -161,7 +163,8 @@ TEST_F(RenderTest, AMeshCutShortLaysItsShadowFromItsSilhouetteOnlyWhenThatIsCutS
     };
     const auto mesh = made(4);
     const auto silhouette = made(2);
-    const Ref<MeshRenderer> renderer = Spawn(R"({"MeshRenderer": {}})")->GetComponent<MeshRenderer>();
+    const Ref<MeshRenderer> renderer =
+        Spawn(R"({"rotation": [30, 0, 0], "MeshRenderer": {}})")->GetComponent<MeshRenderer>();
     renderer->SetMesh(mesh);
     renderer->SetSilhouette(silhouette);
     using Drawn = std::map<std::pair<const Mesh*, RenderQueue>, int>;
@@ -177,6 +180,69 @@ TEST_F(RenderTest, AMeshCutShortLaysItsShadowFromItsSilhouetteOnlyWhenThatIsCutS
               (Drawn{{{mesh.get(), RenderQueue::Opaque}, 12}, {{silhouette.get(), RenderQueue::Shadow}, 3}}));
     renderer->SetDrawnIndices(6);
     EXPECT_EQ(collect(), (Drawn{{{mesh.get(), RenderQueue::Opaque}, 12}, {{mesh.get(), RenderQueue::Shadow}, 6}}));
+}
+
+// What a pass leaves out of a model is what it would cull, or what shows nothing where it lies: as long as the model
+// shows the camera the same side, turned about the line of sight, mirrored, or turned half a turn.
+TEST_F(RenderTest, APassLeavesOutOnlyTheFacesThatItCannotShow) {
+    const auto mesh = Model(R"({"solids": [{"sphere": 1}, {"box": [2, 1, 1], "round": 0.3, "at": [0, 1.5]},
+                                           {"extrude": [[0, 0], [1, 0], [1, 1]], "ink": 0, "at": [1, -1]}]})");
+    // A model seen from behind draws a twin ordered so.
+    const struct {
+        const char* placement;
+        float mostDrawn;  // of the whole
+    } cases[] = {{R"("scale": [2, 2, 2])", 0.67f},  {R"("rotation": [0, 0, 40], "scale": [1, 3, 1])", 0.67f},
+                 {R"("scale": [-2, 2, 2])", 0.67f}, {R"("rotation": [0, 180, 0], "scale": [2, 2, 2])", 0.9f},
+                 {R"("scale": [2, 2, -2])", 0.9f},  {R"("rotation": [20, 0, 0], "scale": [2, 2, 2])", 1},
+                 {R"("scale": [2, 2, 0])", 1}};
+    for (const auto& [placement, mostDrawn] : cases) {
+        const auto object = Spawn(fmt::format(R"({{{}, "MeshRenderer": {{}}}})", placement));
+        object->GetComponent<MeshRenderer>()->SetMesh(mesh);
+        const DrawList list = Collect();
+        int drawn = 0;
+        int whole = 0;
+        for (const DrawList::Item& item : list.Items()) {
+            const Mesh& built = *item.mesh;
+            const std::vector<int>& indices = built.Triangles();
+            const ShaderPass& pass = item.style.material->GetShader()->Passes().at(item.pass);
+            const bool mirrored = glm::determinant(glm::mat3(item.matrix)) < 0;
+            for (int at = 0; at + 2 < std::ssize(indices); at += 3) {
+                if (pass.inkedOnly && built.Data().finishes.at(indices[at]).x == 0) continue;
+                ++whole;
+                if (at >= item.firstIndex && at < item.firstIndex + item.indexCount) {
+                    ++drawn;
+                    continue;
+                }
+                // Its corners on screen, in pixels, pushed out along their normals as the ink and the shadow push
+                // them; all but the body's pass do, by up to the ink's width.
+                const glm::mat3 forNormals =
+                    glm::mat3(list.View()) * glm::transpose(glm::inverse(glm::mat3(item.matrix)));
+                const auto corner = [&](int which, float push) {
+                    const int vertex = indices[at + which];
+                    const Vector3 seen = MultiplyPoint(list.View() * item.matrix, built.Vertices().at(vertex));
+                    const Vector3 normal = glm::normalize(forNormals * built.Normals().at(vertex));
+                    const Vector2 way = Vector2(normal) / std::max(glm::length(Vector2(normal)), 0.2f);
+                    return Vector2(seen) * list.PixelsPerUnit() + way * push * built.Data().finishes.at(vertex).x;
+                };
+                const float inkWidth = 7 * Screen::Size().y / 1920.f;
+                for (const float push : pass.inPlace ? std::vector{0.f} : std::vector{0.f, inkWidth / 4, inkWidth}) {
+                    const Vector2 first = corner(1, push) - corner(0, push);
+                    const Vector2 second = corner(2, push) - corner(0, push);
+                    // Clockwise on screen for a front face, unless mirrored.
+                    const float area = (first.x * second.y - first.y * second.x) * (mirrored ? -1 : 1);
+                    const bool culled = item.state.cull == RenderState::Cull::Back ? area >= -1e-4f : area <= 1e-4f;
+                    EXPECT_TRUE(culled) << placement << ": pass " << pass.name << ", triangle " << at / 3 << ", pushed "
+                                        << push;
+                }
+            }
+        }
+        if (mostDrawn < 1) {
+            EXPECT_LT(drawn, whole * mostDrawn) << placement;
+        } else {
+            EXPECT_EQ(drawn, whole) << placement;
+        }
+        object->SetActive(false);
+    }
 }
 
 TEST_F(RenderTest, ASpriteCutShortIsAnError) {

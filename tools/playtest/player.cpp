@@ -124,6 +124,7 @@ void Player::Draw() {
         drawing.Finish();
     });
     drawTimes.Add(drawInFrame.wall);
+    drawProcessorTimes.Add(drawInFrame.processor);
     peakTriangles = std::max(peakTriangles, drawing.Stats().triangles);
     peakDraws = std::max(peakDraws, drawing.Stats().draws);
 }
@@ -131,6 +132,22 @@ void Player::Draw() {
 void Player::Shoot(const std::string& file) {
     Draw();
     Slot<Drawing>().SavePng(file);
+}
+
+DataValue Player::TallyFrame() {
+    Drawing& drawing = Slot<Drawing>();
+    drawing.TallyNextFrame();
+    Draw();
+    const DrawStats& stats = drawing.Stats();
+    DataValue::List drawn;
+    for (const DrawTally& tally : stats.tallies.value_or(std::vector<DrawTally>{})) {
+        drawn.push_back(DataValue::Map{{"object", tally.object},
+                                       {"shader", tally.shader},
+                                       {"pass", tally.pass},
+                                       {"triangles", tally.triangles},
+                                       {"draws", tally.draws}});
+    }
+    return DataValue::Map{{"triangles", stats.triangles}, {"draws", stats.draws}, {"drawn", drawn}};
 }
 
 DataValue Player::TakeStats() {
@@ -143,6 +160,7 @@ DataValue Player::TakeStats() {
                           {"sim_ms", simulationTimes.Take()},
                           {"sim_cpu_ms", simulationProcessorTimes.Take()},
                           {"draw_ms", drawTimes.Take()},
+                          {"draw_cpu_ms", drawProcessorTimes.Take()},
                           {"triangles", std::exchange(peakTriangles, 0)},
                           {"draws", std::exchange(peakDraws, 0)}};
 }

@@ -37,6 +37,8 @@ public:
     void Shoot(const std::string& file);
     /// Times and peaks are since the last call.
     DataValue TakeStats();
+    /// Draws a frame and tells what each object drew in it, with which shader's pass.
+    DataValue TallyFrame();
 
 private:
     void Draw();
@@ -47,6 +49,7 @@ private:
     FrameTimes simulationTimes;
     FrameTimes simulationProcessorTimes;
     FrameTimes drawTimes;
+    FrameTimes drawProcessorTimes;
     Lap drawInFrame;
     int peakTriangles = 0;
     int peakDraws = 0;

@@ -63,6 +63,7 @@ std::map<std::string, Runner::Verb> Runner::MakeVerbs() {
         {"skip-clock", {1, 1, [](C c) { Slot<WallClock>().Skip(TimeSpan::FromSeconds(c.Number(0))); }}},
         {"look", {0, 0, [](C) { Print(Look()); }}},
         {"stats", {0, 0, [this](C) { Print(player.TakeStats()); }}},
+        {"drawn", {0, 0, [this](C) { Print(player.TallyFrame()); }}},
         {"shot", {1, 1, [this](C c) { player.Shoot(c.Argument(0)); }}},
         {"show", {1, 3, [this](C c) { Show(c); }}},
         {"kill", {0, 0, [](C) { std::_Exit(App::ExitSuccess); }}},

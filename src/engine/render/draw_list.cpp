@@ -23,6 +23,45 @@ bool CanJoin(const DrawList::Item& a, const DrawList::Item& b) {
            (first.properties && second.properties && first.properties->HasSameValues(*second.properties));
 }
 
+/// The faces of a mesh placed by `toWorld` that the camera sees, while it is turned only about the line of sight,
+/// mirrored, or turned half a turn, and not flattened. Otherwise any face may be seen.
+std::optional<ShownSides> SidesShown(const Matrix4& view, const Matrix4& toWorld) {
+    const glm::mat3 model(toWorld);
+    const glm::mat3 seen = glm::mat3(view) * model;
+    const float size = std::max({glm::length(seen[0]), glm::length(seen[1]), glm::length(seen[2])});
+    const float leeway = 1e-4f * size;
+    if (std::abs(seen[0].z) > leeway || std::abs(seen[1].z) > leeway || std::abs(seen[2].x) > leeway ||
+        std::abs(seen[2].y) > leeway) {
+        return std::nullopt;
+    }
+    // Culling goes by the winding on screen, and which winding is the front turns with a mirrored model.
+    const float across = seen[0].x * seen[1].y - seen[0].y * seen[1].x;
+    const float volume = glm::determinant(model);
+    if (std::abs(across) < 1e-6f * size * size || std::abs(volume) < 1e-6f * size * size * size) return std::nullopt;
+    const bool even = std::abs(glm::length(seen[0]) - size) < 1e-3f * size &&
+                      std::abs(glm::length(seen[1]) - size) < 1e-3f * size &&
+                      std::abs(glm::length(seen[2]) - size) < 1e-3f * size &&
+                      std::abs(glm::dot(seen[0], seen[1])) < 1e-3f * size * size;
+    return ShownSides{(across > 0) != (volume > 0), even};
+}
+
+/// The indices of a sub-mesh that a pass needs, from its first one to one past its last.
+std::pair<int, int> Needed(const IndexSpans& spans, int count, const ShaderPass& pass, RenderState::Cull cull,
+                           bool inkedOnly, std::optional<ShownSides> sides) {
+    using enum Facing;
+    if (!sides || cull == RenderState::Cull::Off) {
+        const auto all = {Toward, Edge, SideOn, Away, Hidden, PushedToward, PushedAway};
+        return {0, inkedOnly ? std::min(count, spans.Of(all, true).second) : count};
+    }
+    const bool showsFront = (cull == RenderState::Cull::Back) != sides->turned;
+    const Facing shown = showsFront ? Toward : Away;
+    const Facing pushed = showsFront ? PushedToward : PushedAway;
+    const auto [first, end] = pass.inPlace  ? spans.Of({shown, Edge}, inkedOnly)
+                              : sides->even ? spans.Of({shown, Edge, SideOn, pushed}, inkedOnly)
+                                            : spans.Of({shown, Edge, SideOn, PushedToward, PushedAway}, inkedOnly);
+    return {first, std::min(end, count)};
+}
+
 }  // namespace
 
 void AppendQuad(std::vector<BatchVertex>& vertices, const Rect& rect, const Rect& uv, Color color) {
@@ -39,7 +78,8 @@ const PropertyValue* DrawList::Item::Find(PropertyId id) const {
 DrawList::DrawList(const Matrix4& view, const Matrix4& projection, Vector2Int pixelSize)
     : view(view), projection(projection), pixelSize(pixelSize) {}
 
-void DrawList::SetSorting(int layer, int order, Vector3 worldPosition) {
+void DrawList::SetSorting(int layer, int order, Vector3 worldPosition, const Drawable* source) {
+    placement.source = source;
     placement.sortingLayer = layer;
     placement.sortingOrder = order;
     placement.depth = MultiplyPoint(view, worldPosition).z;
@@ -81,7 +121,7 @@ void DrawList::AddBatch(std::span<const BatchVertex> points, int firstIndex, Bat
         RequestSharpness(*style.texture, {corner(0), corner(1), corner(2)});
     }
     item.style = style;
-    AddPasses(item, {});
+    AddPasses(item, {}, MeshParts{});
 }
 
 void DrawList::Prepare(std::span<const BatchVertex> triangles, Texture& texture, const Matrix4& toWorld) const {
@@ -110,28 +150,43 @@ void DrawList::RequestSharpness(Texture& texture, std::array<BatchVertex, 3> tri
 void DrawList::AddMesh(const Mesh& mesh, int subMesh, const Matrix4& toWorld, const Material& material,
                        const PropertyBlock* properties, std::optional<int> onlyPass, std::optional<int> indexLimit,
                        const Mesh* silhouette, std::optional<int> silhouetteLimit) {
-    const auto itemOf = [&](const Mesh& drawn) {
+    // A mesh that the material bends, or that is cut short, may turn any face to the camera. One seen from behind
+    // draws its twin ordered so.
+    std::optional<ShownSides> sides;
+    if (!indexLimit && material.GetShader() && !material.GetShader()->MovesVertices()) {
+        sides = SidesShown(view, toWorld);
+    }
+    const bool isSeenFromBehind = sides && sides->turned;
+    const Mesh& drawn = isSeenFromBehind ? mesh.SeenFromBehind() : mesh;
+    const Mesh* drawnSilhouette = silhouette && isSeenFromBehind ? &silhouette->SeenFromBehind() : silhouette;
+
+    const auto itemOf = [&](const Mesh& built) {
         Item item = placement;
         item.style = {&material, nullptr, properties};
-        item.mesh = &drawn;
+        item.mesh = &built;
         item.matrix = toWorld;
-        item.indexCount = static_cast<int>(drawn.Triangles(subMesh).size());
-        for (int i = 0; i < subMesh; ++i) item.firstIndex += static_cast<int>(drawn.Triangles(i).size());
+        item.indexCount = static_cast<int>(built.Triangles(subMesh).size());
+        for (int i = 0; i < subMesh; ++i) item.firstIndex += static_cast<int>(built.Triangles(i).size());
         return item;
     };
-    Item item = itemOf(mesh);
+    Item item = itemOf(drawn);
     if (indexLimit) item.indexCount = std::clamp(*indexLimit / 3 * 3, 0, item.indexCount);
     if (item.indexCount <= 0) return;
     // Only the whole of a mesh has a coarser twin, unless the twin is cut short too.
     std::optional<Item> shadow;
-    if (silhouette && (!indexLimit || silhouetteLimit)) {
-        shadow = itemOf(*silhouette);
+    if (drawnSilhouette && (!indexLimit || silhouetteLimit)) {
+        shadow = itemOf(*drawnSilhouette);
         if (silhouetteLimit) shadow->indexCount = std::clamp(*silhouetteLimit / 3 * 3, 0, shadow->indexCount);
     }
-    AddPasses(item, onlyPass, shadow && shadow->indexCount > 0 ? &*shadow : nullptr, mesh.InkedIndexCount(subMesh));
+    MeshParts parts{.spans = &drawn.Spans(subMesh), .sides = sides};
+    if (shadow && shadow->indexCount > 0) {
+        parts.shadow = &*shadow;
+        parts.shadowSpans = &drawnSilhouette->Spans(subMesh);
+    }
+    AddPasses(item, onlyPass, parts);
 }
 
-void DrawList::AddPasses(Item item, std::optional<int> onlyPass, const Item* shadow, std::optional<int> inkedIndices) {
+void DrawList::AddPasses(Item item, std::optional<int> onlyPass, const MeshParts& parts) {
     const Material& material = *item.style.material;
     if (!material.GetShader()) return;
     const std::vector<ShaderPass>& passes = material.GetShader()->Passes();
@@ -145,13 +200,21 @@ void DrawList::AddPasses(Item item, std::optional<int> onlyPass, const Item* sha
         // The ink of a see-through thing must follow its body, and a backdrop's must stay under the shadows.
         if (item.state.queue == RenderQueue::Opaque) item.state.queue = material.StateOfPass(0).queue;
         Item added = item;
-        if (shadow && item.state.queue == RenderQueue::Shadow) {
-            added = *shadow;
+        const IndexSpans* spans = parts.spans;
+        bool inkedOnly = passes[item.pass].inkedOnly;
+        if (parts.shadow && item.state.queue == RenderQueue::Shadow) {
+            added = *parts.shadow;
             added.pass = item.pass;
             added.state = item.state;
-        } else if (passes[item.pass].inkedOnly && inkedIndices) {
-            added.indexCount = std::min(added.indexCount, *inkedIndices);
-            if (added.indexCount == 0) continue;
+            spans = parts.shadowSpans;
+            inkedOnly = false;
+        }
+        if (spans) {
+            const auto [first, end] =
+                Needed(*spans, added.indexCount, passes[item.pass], added.state.cull, inkedOnly, parts.sides);
+            if (end - first <= 0) continue;
+            added.firstIndex += first;
+            added.indexCount = end - first;
         }
         items.push_back(added);
     }

@@ -6,7 +6,9 @@
 
 namespace Engine {
 
+class Drawable;
 class Mesh;
+struct IndexSpans;
 
 struct BatchVertex {
     Vector3 position{0};
@@ -16,6 +18,13 @@ struct BatchVertex {
 
 /// Appends the four corners of a quad in the order that `DrawList::AddQuads` takes them.
 void AppendQuad(std::vector<BatchVertex>& vertices, const Rect& rect, const Rect& uv, Color color);
+
+/// Which faces of a mesh a camera sees: those that it shows unturned, or those that it turns away (`turned`); `even`
+/// when it is scaled alike along all three axes, which keeps the way that the ink pushes each corner out.
+struct ShownSides {
+    bool turned = false;
+    bool even = false;
+};
 
 /// How batched triangles look. Neighbours in the drawing order with equal styles become one draw.
 struct BatchStyle {
@@ -42,6 +51,7 @@ public:
         Matrix4 matrix{1};
         int firstIndex = 0;
         int indexCount = 0;
+        const Drawable* source = nullptr;  ///< Who added it; a run of batched triangles keeps its first's.
     };
 
     /// `pixelSize` is that of the target.
@@ -56,8 +66,9 @@ public:
     Vector3 Up() const { return {view[0][1], view[1][1], view[2][1]}; }
     Vector3 Forward() const { return {view[0][2], view[1][2], view[2][2]}; }
 
-    /// Places what is added from now on. What is added under one setting and queue keeps its order.
-    void SetSorting(int layer, int order, Vector3 worldPosition);
+    /// Places what is added from now on, on behalf of `source`. What is added under one setting and queue keeps its
+    /// order.
+    void SetSorting(int layer, int order, Vector3 worldPosition, const Drawable* source = nullptr);
 
     /// Four vertices each: bottom left, top left, top right, bottom right.
     void AddQuads(std::span<const BatchVertex> corners, const BatchStyle& style, const Matrix4& toWorld = Matrix4(1));
@@ -87,10 +98,17 @@ public:
     const std::vector<int>& Indices() const { return indices; }
 
 private:
+    /// The parts of a mesh that its passes draw: `shadow` stands in for it in the passes that lay a shadow, and the
+    /// spans leave out what a pass does not need, as far as it is known which faces are shown.
+    struct MeshParts {
+        const Item* shadow = nullptr;
+        const IndexSpans* spans = nullptr;
+        const IndexSpans* shadowSpans = nullptr;
+        std::optional<ShownSides> sides;
+    };
+
     void AddBatch(std::span<const BatchVertex> points, int firstIndex, BatchStyle style, const Matrix4& toWorld);
-    /// `shadow` stands in for `item` in the passes that lay a shadow, and `inkedIndices` limits those that ink.
-    void AddPasses(Item item, std::optional<int> onlyPass, const Item* shadow = nullptr,
-                   std::optional<int> inkedIndices = {});
+    void AddPasses(Item item, std::optional<int> onlyPass, const MeshParts& parts);
     void RequestSharpness(Texture& texture, std::array<BatchVertex, 3> triangle) const;
 
     Matrix4 view;

@@ -23,6 +23,7 @@ Drawing::~Drawing() = default;
 
 void Drawing::DrawFrame(std::optional<Vector2Int> pixelSize) {
     stats = {};
+    if (std::exchange(isTallying, false)) stats.tallies.emplace();
     for (const Bake& bake : std::exchange(bakes, {})) {
         bake.target->BindAsTarget();
         Painter::Clear(bake.clearColor, true);
@@ -74,7 +75,7 @@ DrawList Drawing::Collect(const Camera& camera, Vector2Int pixelSize) const {
         if (!camera.CullingMask().Contains(object.Layer())) continue;
         Guarded(drawable, [&] {
             list.SetSorting(SortingLayers::ValueOf(drawable->SortingLayerName()), drawable->SortingOrder(),
-                            object.RawTransform().Position());
+                            object.RawTransform().Position(), drawable);
             drawable->Draw(list);
         });
     }

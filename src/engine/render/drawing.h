@@ -7,10 +7,21 @@ namespace Engine {
 class Camera;
 class Drawable;
 
+/// What one object drew in a frame with one shader's pass.
+struct DrawTally {
+    std::string object;  ///< Its path; empty for what a camera's commands drew.
+    std::string shader;
+    std::string pass;
+    int triangles = 0;
+    int draws = 0;
+};
+
 /// What a frame took. Each pass over a mesh counts: its body, its ink and its shadow.
 struct DrawStats {
     int triangles = 0;
     int draws = 0;
+    /// Only in a frame drawn after `Drawing::TallyNextFrame()`, in the order first drawn.
+    std::optional<std::vector<DrawTally>> tallies;
 };
 
 /// The pixels of a frame: RGBA, top row first, with straight alpha.
@@ -37,6 +48,8 @@ public:
     void SavePng(const std::filesystem::path& file, bool keepAlpha = false);
 
     const DrawStats& Stats() const { return stats; }
+    /// For finding what a frame costs: the next frame's stats tell it object by object, at some cost in time.
+    void TallyNextFrame() { isTallying = true; }
     /// Saves the next frame that is drawn.
     void CaptureScreenshot(std::filesystem::path file) { screenshotFile = std::move(file); }
     /// For debugging: the main camera draws these on top of its scene, in this frame only.
@@ -65,6 +78,7 @@ private:
     std::unique_ptr<RenderTexture> frame;
     std::optional<std::filesystem::path> screenshotFile;
     DrawStats stats;
+    bool isTallying = false;
 };
 
 void RegisterRenderTypes(TypeRegistry& types);

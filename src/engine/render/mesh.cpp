@@ -21,7 +21,85 @@ void AppendArray(std::vector<T>& to, std::size_t start, const std::vector<T>& fr
 /// quarter, which strays from the round by under a pixel; close-ups take all of it.
 constexpr float FullDetailPixelsPerUnit = 96;
 
+/// Of a triangle's normal along the view, below which it counts as seen side on, and as seen exactly side on.
+constexpr float NearlySideOn = 0.1f;
+constexpr float ExactlySideOn = 1e-4f;
+
 }  // namespace
+
+Facing FacingOf(const MeshData& mesh, int a, int b, int c) {
+    // Front faces run clockwise as seen by the camera, so their normals by the right hand point at it, along -z.
+    const std::array corners{a, b, c};
+    const auto at = [&](int corner) { return mesh.vertices.at(corners[corner]); };
+    const Vector3 normal = glm::cross(at(1) - at(0), at(2) - at(0));
+    const float length = glm::length(normal);
+    const float along = length > 1e-12f ? normal.z / length : 0;
+    if (std::abs(along) >= NearlySideOn) return along < 0 ? Facing::Toward : Facing::Away;
+    if (std::abs(along) >= ExactlySideOn) return Facing::Edge;
+    if (std::ssize(mesh.normals) != std::ssize(mesh.vertices)) return Facing::SideOn;
+    const auto pushOf = [&](int corner) {
+        // As the ink and the shadow push a corner out, on screen.
+        const Vector2 way(mesh.normals.at(corners[corner]));
+        const float ink = corners[corner] < std::ssize(mesh.finishes) ? mesh.finishes[corners[corner]].x : 1;
+        return way / std::max(glm::length(way), 0.2f) * ink;
+    };
+    if (glm::distance(pushOf(0), pushOf(1)) < 1e-4f && glm::distance(pushOf(0), pushOf(2)) < 1e-4f) {
+        return Facing::Hidden;
+    }
+    const float size =
+        std::max({glm::distance(at(0), at(1)), glm::distance(at(1), at(2)), glm::distance(at(2), at(0))});
+    int way = 0;
+    for (const float push : {1e-3f, 1e-2f, 0.1f, 1.f, 10.f, 100.f}) {
+        const auto pushed = [&](int corner) { return Vector2(at(corner)) + pushOf(corner) * (push * size); };
+        const Vector2 first = pushed(1) - pushed(0);
+        const Vector2 second = pushed(2) - pushed(0);
+        const float area = first.x * second.y - first.y * second.x;
+        const float least = 1e-6f * (1 + push) * (1 + push) * size * size;
+        const int wayNow = area < -least ? -1 : area > least ? 1 : 0;
+        if (wayNow == 0 || (way != 0 && wayNow != way)) return Facing::SideOn;
+        way = wayNow;
+    }
+    return way < 0 ? Facing::PushedToward : Facing::PushedAway;
+}
+
+void OrderByFacing(MeshData& mesh, bool behind) {
+    using enum Facing;
+    // With ink, then without.
+    static const std::map<Facing, std::pair<int, int>> ranks{
+        {Hidden, {0, 13}}, {Away, {1, 12}},  {PushedAway, {2, 11}}, {SideOn, {3, 10}},
+        {Edge, {4, 8}},    {Toward, {5, 7}}, {PushedToward, {6, 9}}};
+    static const std::map<Facing, Facing> turned{
+        {Toward, Away}, {Away, Toward}, {PushedToward, PushedAway}, {PushedAway, PushedToward}};
+    for (std::vector<int>& indices : mesh.subMeshes) {
+        std::vector<std::pair<int, std::array<int, 3>>> triangles;
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            const std::array<int, 3> triangle{indices[i], indices[i + 1], indices[i + 2]};
+            const bool inked = std::ranges::any_of(triangle, [&](int vertex) {
+                return vertex >= std::ssize(mesh.finishes) || mesh.finishes[vertex].x != 0;
+            });
+            Facing facing = FacingOf(mesh, triangle[0], triangle[1], triangle[2]);
+            if (behind && turned.contains(facing)) facing = turned.at(facing);
+            const auto [withInk, without] = ranks.at(facing);
+            triangles.emplace_back(inked ? withInk : without, triangle);
+        }
+        std::ranges::stable_sort(triangles, {}, &std::pair<int, std::array<int, 3>>::first);
+        indices.clear();
+        for (const auto& [rank, triangle] : triangles) indices.insert(indices.end(), triangle.begin(), triangle.end());
+    }
+}
+
+std::pair<int, int> IndexSpans::Of(std::initializer_list<Facing> facings, bool inkedOnly) const {
+    int from = std::numeric_limits<int>::max();
+    int to = 0;
+    for (const Facing facing : facings) {
+        const auto at = static_cast<std::size_t>(facing);
+        const int stop = inkedOnly ? endInked[at] : end[at];
+        if (stop == 0) continue;
+        from = std::min(from, first[at]);
+        to = std::max(to, stop);
+    }
+    return to > 0 ? std::pair(from, to) : std::pair(0, 0);
+}
 
 Mesh::Mesh() = default;
 Mesh::Mesh(MeshData data) : data(std::move(data)) {}
@@ -32,6 +110,7 @@ const MeshData& Mesh::Data() const {
         const TimedWork work("building models", AssetPath());
         ReadingContent(AssetPath().empty() ? "an inline model" : AssetPath() + ".json", Reader(),
                        [&] { data = BuildModel(*recipe); });
+        isOrderedByFacing = true;
     }
     return data;
 }
@@ -39,7 +118,9 @@ const MeshData& Mesh::Data() const {
 MeshData& Mesh::Edit() {
     Data();
     buffers.reset();
-    inkedIndexCounts.clear();
+    spans.clear();
+    behind.reset();
+    isOrderedByFacing = false;
     return data;
 }
 
@@ -54,19 +135,26 @@ int Mesh::TriangleCount() const {
     return static_cast<int>(count);
 }
 
-int Mesh::InkedIndexCount(int subMesh) const {
-    if (inkedIndexCounts.empty()) {
+const IndexSpans& Mesh::Spans(int subMesh) const {
+    if (spans.empty()) {
         for (const std::vector<int>& indices : Data().subMeshes) {
-            int count = static_cast<int>(indices.size());
-            const auto inked = [&](int corner) {
-                const int vertex = indices[corner];
+            const auto inked = [&](int vertex) {
                 return vertex >= std::ssize(data.finishes) || data.finishes[vertex].x != 0;
             };
-            while (count >= 3 && !inked(count - 1) && !inked(count - 2) && !inked(count - 3)) count -= 3;
-            inkedIndexCounts.push_back(count);
+            IndexSpans found;
+            for (std::size_t at = 0; at + 2 < indices.size(); at += 3) {
+                const int a = indices[at], b = indices[at + 1], c = indices[at + 2];
+                const auto facing = static_cast<std::size_t>(FacingOf(data, a, b, c));
+                const int end = static_cast<int>(at) + 3;
+                if (found.end[facing] == 0) found.first[facing] = end - 3;
+                found.end[facing] = end;
+                if (inked(a) || inked(b) || inked(c)) found.endInked[facing] = end;
+            }
+            spans.push_back(found);
         }
     }
-    return subMesh >= 0 && subMesh < std::ssize(inkedIndexCounts) ? inkedIndexCounts[subMesh] : 0;
+    static const IndexSpans none;
+    return subMesh >= 0 && subMesh < std::ssize(spans) ? spans[subMesh] : none;
 }
 
 void Mesh::SetVertices(std::vector<Vector3> values) {
@@ -136,10 +224,11 @@ void Mesh::ReadData(const DataValue& source, Reader& reader) {
     if (!recipe) recipe = std::make_unique<Recipe>();
     recipe->ReadData(source, reader);
     needsBuilding = true;
-    inkedIndexCounts.clear();
+    spans.clear();
     bounds.reset();
     buffers.reset();
     coarser = {};
+    behind.reset();
 }
 
 const Mesh& Mesh::ForScreen(float pixelsPerUnit, int coarsening) const {
@@ -158,10 +247,23 @@ const Mesh& Mesh::ForScreen(float pixelsPerUnit, int coarsening) const {
         const TimedWork work("building models", fmt::format("{} at {}", AssetPath(), level));
         ReadingContent(AssetPath().empty() ? "an inline model" : AssetPath() + ".json", Reader(), [&] {
             mesh = std::make_unique<Mesh>(BuildModel(*recipe, std::exp2(-static_cast<float>(level))));
+            mesh->isOrderedByFacing = true;
         });
         mesh->SetBounds(GetBounds());
     }
     return *mesh;
+}
+
+const Mesh& Mesh::SeenFromBehind() const {
+    Data();
+    if (!isOrderedByFacing) return *this;
+    if (!behind) {
+        MeshData twin = data;
+        OrderByFacing(twin, true);
+        behind = std::make_unique<Mesh>(std::move(twin));
+        behind->SetBounds(GetBounds());
+    }
+    return *behind;
 }
 
 MeshBuffers& Mesh::Buffers() const {

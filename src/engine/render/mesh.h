@@ -18,6 +18,32 @@ struct MeshData {
     std::vector<std::vector<int>> subMeshes;  ///< Triangle indices, a list for each material.
 };
 
+/// Which way a triangle of a mesh looks from a camera that looks along +z, as its corners lie. One seen nearly side on,
+/// or too small to tell, is an edge: the passes that push corners out along their normals may turn it either way. One
+/// seen exactly side on covers nothing where it lies, and shows only so pushed: toward or away whatever the push, or
+/// either way (side on). Unless its corners share one normal, which pushes them all alike: then it is hidden, and
+/// shows only on a model that turns.
+enum class Facing { Toward, Edge, SideOn, Away, Hidden, PushedToward, PushedAway };
+Facing FacingOf(const MeshData& mesh, int a, int b, int c);
+
+/// Orders the triangles of each sub-mesh so that each pass draws as few as it can in one span, for a camera that sees
+/// the mesh from the front, or from `behind`. Those with ink come first, so that the ink's pass can stop short of
+/// those without, and the faces that look away lie at the ends.
+void OrderByFacing(MeshData& mesh, bool behind = false);
+
+/// Where the triangles of each facing lie among a sub-mesh's indices, as [first, end) spans, with and without those
+/// that have no ink. A model orders them so that each pass draws as few as it can in one span: those with ink first,
+/// hidden, away, pushed away, side on, edge, toward and pushed toward; then those without: toward, edge, pushed
+/// toward, side on, pushed away, away and hidden.
+struct IndexSpans {
+    /// The span that holds every triangle of these facings; of those with ink only when `inkedOnly`.
+    std::pair<int, int> Of(std::initializer_list<Facing> facings, bool inkedOnly) const;
+
+    std::array<int, 7> first{};
+    std::array<int, 7> end{};
+    std::array<int, 7> endInked{};
+};
+
 /// Triangles, set by code or built on first use from a model's recipe. Content knows it as "Model".
 class Mesh : public Asset {
 public:
@@ -32,8 +58,11 @@ public:
     const std::vector<int>& Triangles(int subMesh = 0) const;
     int SubMeshCount() const { return static_cast<int>(Data().subMeshes.size()); }
     int TriangleCount() const;
-    /// How many of the sub-mesh's first indices reach its last triangle with ink; a model puts those first.
-    int InkedIndexCount(int subMesh) const;
+    /// What each pass needs of the sub-mesh.
+    const IndexSpans& Spans(int subMesh) const;
+    /// A model's twin, with the same corners, whose triangles are ordered for a camera that sees it from behind, as
+    /// it sees a head turned to face it. Itself when made by code.
+    const Mesh& SeenFromBehind() const;
 
     void SetVertices(std::vector<Vector3> values);
     void SetNormals(std::vector<Vector3> values) { Edit().normals = std::move(values); }
@@ -67,9 +96,11 @@ private:
     std::unique_ptr<Recipe> recipe;
     mutable MeshData data;
     mutable std::optional<Bounds> bounds;
-    mutable std::vector<int> inkedIndexCounts;  // for each sub-mesh, once asked
+    mutable std::vector<IndexSpans> spans;  // for each sub-mesh, once asked
     mutable std::unique_ptr<MeshBuffers> buffers;
     mutable std::array<std::unique_ptr<Mesh>, 3> coarser;  // at half, a quarter and an eighth of the detail
+    mutable std::unique_ptr<Mesh> behind;
+    mutable bool isOrderedByFacing = false;
     mutable bool needsBuilding = false;
 
     AUTHORED_FIELDS(Mesh, Asset);

@@ -76,6 +76,8 @@ void Shader::AddPass(const std::string& declaration) {
             pass.state.oncePerPixel = true;
         } else if (key == "inked") {
             pass.inkedOnly = true;
+        } else if (key == "inplace") {
+            pass.inPlace = true;
         } else if (key == "if") {
             pass.condition = value;
         } else {

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/drawable.h"
 #include "engine/render/gl/buffers.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
@@ -28,6 +29,18 @@ float ScreenSize(const DrawList::Item& item, const DrawList& list) {
     if (!item.mesh || item.style.material->GetShader()->MovesVertices()) return ReferenceHeight;
     const Vector3 size = item.mesh->GetBounds().Transformed(list.View() * item.matrix).size;
     return std::max(size.x, size.y) * list.Projection()[1][1] * ReferenceHeight / 2;
+}
+
+void Tally(const DrawList::Item& item, std::vector<DrawTally>& tallies) {
+    const Shader& shader = *item.style.material->GetShader();
+    DrawTally added{item.source ? item.source->GetObject()->Path() : "", shader.AssetPath(),
+                    shader.Passes().at(item.pass).name};
+    auto found = std::ranges::find_if(tallies, [&](const DrawTally& tally) {
+        return tally.object == added.object && tally.shader == added.shader && tally.pass == added.pass;
+    });
+    if (found == tallies.end()) found = tallies.insert(found, std::move(added));
+    found->triangles += item.indexCount / 3;
+    ++found->draws;
 }
 
 }  // namespace
@@ -61,6 +74,7 @@ void Painter::PaintItem(const DrawList::Item& item, const MeshBuffers& batched) 
     (item.mesh ? item.mesh->Buffers() : batched).Draw(item.firstIndex, item.indexCount);
     stats.triangles += item.indexCount / 3;
     ++stats.draws;
+    if (stats.tallies) Tally(item, *stats.tallies);
 }
 
 void Painter::SetState(const RenderState& wanted) {

@@ -117,20 +117,7 @@ void Recipe::ReadData(const DataValue& data, Reader& reader) {
 MeshData BuildModel(const Recipe& recipe, float detail) {
     MeshData mesh;
     AddRecipe(mesh, recipe, {.detail = detail});
-    // The solids with ink come first, so that the ink's pass can stop short of those without.
-    for (std::vector<int>& indices : mesh.subMeshes) {
-        std::vector<std::array<int, 3>> triangles;
-        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-            triangles.push_back({indices[i], indices[i + 1], indices[i + 2]});
-        }
-        std::ranges::stable_partition(triangles, [&](const std::array<int, 3>& triangle) {
-            return std::ranges::any_of(triangle, [&](int vertex) { return mesh.finishes[vertex].x != 0; });
-        });
-        indices.clear();
-        for (const std::array<int, 3>& triangle : triangles) {
-            indices.insert(indices.end(), triangle.begin(), triangle.end());
-        }
-    }
+    OrderByFacing(mesh);
     return mesh;
 }
 

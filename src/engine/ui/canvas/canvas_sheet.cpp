@@ -107,7 +107,7 @@ private:
 
 void CanvasSheet::Draw(DrawList& list) const {
     const int layer = SortingLayers::ValueOf(canvas->SortingLayerName());
-    list.SetSorting(layer, canvas->SortingOrder(), canvas->RootCanvas()->GetTransform()->Position());
+    list.SetSorting(layer, canvas->SortingOrder(), canvas->RootCanvas()->GetTransform()->Position(), canvas);
     Painter painter(list);
     for (const Item& item : items) Guarded(item.graphic, [&] { painter.Paint(item); });
 }
