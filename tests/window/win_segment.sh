@@ -23,7 +23,7 @@ await() {
 drag_hose() {
     xdotool mousemove --window "$window" 342 346 mousedown 1
     for step in $(seq 1 16); do
-        xdotool mousemove --window "$window" $((342 + step * 10)) $((346 + step))
+        xdotool mousemove --window "$window" $((342 + step * 10)) $((346 + step * 3))
         sleep 0.05
     done
     sleep 0.5 # the hose's end catches up with the finger
