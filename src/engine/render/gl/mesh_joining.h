@@ -8,19 +8,22 @@ namespace Engine {
 
 class Program;
 
-/// The draws of a list's items, where meshes that look alike are drawn as one: their corners placed in the world
-/// once a frame, in one buffer. Each draw costs a software renderer about as much as a few hundred triangles.
+/// The draws of a list's items, where meshes that look alike are drawn as one: their corners placed in the world, in
+/// one buffer. Each draw costs a software renderer about as much as a few hundred triangles.
 ///
 /// Items join when their shader `batches`, and their program, render state and every parameter that it reads are
 /// equal, so that a property block still reaches only its own renderer. Solid passes that write depth join across
 /// their neighbours in the drawing order, whose depth keeps what they hide; so do the shadows, which each pixel takes
-/// once, in one colour; everything else joins only its neighbour.
+/// once, in one colour; everything else joins only its neighbour. Of those that join across, what rests where it was
+/// in the last frame drawn is one draw from buffers kept while it rests, and what moves another, placed again.
 class JoinedDraws {
 public:
     struct Draw {
         const DrawList::Item* item = nullptr;        ///< The first of those joined, or the one item drawn alone.
         std::vector<const DrawList::Item*> members;  ///< Those joined, the first included; empty for one alone.
-        int firstIndex = 0;                          ///< Into the joined buffer.
+        const MeshBuffers* buffers = nullptr;        ///< Where those joined lie.
+        bool rests = false;                          ///< All that it joins lay so in the last frame drawn.
+        int firstIndex = 0;
         int indexCount = 0;
     };
 
@@ -28,25 +31,16 @@ public:
     JoinedDraws(const DrawList& list, bool joins);
 
     const std::vector<Draw>& Draws() const { return draws; }
-    /// Of all that were joined; null when none were.
-    const MeshBuffers* Buffers() const { return buffers ? &*buffers : nullptr; }
 
 private:
-    struct Placed {
-        const Mesh* mesh;
-        Matrix4 matrix;
-        int firstVertex;
-    };
-
     bool CanJoin(const DrawList::Item& item, const Program*& program) const;
-    void Place(Draw& draw);
-    int FirstVertexOf(const Mesh& mesh, const Matrix4& matrix);
+    void Group(bool joins);
+    void SplitResting();
+    void PlaceResting();
 
     const DrawList& list;
     std::vector<Draw> draws;
-    MeshData joined;
-    std::vector<Placed> placed;
-    std::optional<MeshBuffers> buffers;
+    std::optional<MeshBuffers> moving;
 };
 
 }  // namespace Engine

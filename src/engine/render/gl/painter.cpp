@@ -74,7 +74,7 @@ void Painter::Paint() {
             item.matrix = Matrix4(1);
             item.firstIndex = draw.firstIndex;
             item.indexCount = draw.indexCount;
-            PaintItem(item, *joined.Buffers());
+            PaintItem(item, *draw.buffers);
             // Each object tells what it drew, and the first the draw.
             for (const DrawList::Item* member : draw.members) {
                 if (stats.tallies) Tally(*member, *stats.tallies, member == draw.item ? 1 : 0);
