@@ -9,7 +9,7 @@ namespace Engine {
 class Program;
 
 /// The draws of a list's items, where meshes that look alike are drawn as one: their corners placed in the world, in
-/// one buffer. Each draw costs a software renderer about as much as a few hundred triangles.
+/// one buffer. A view is held to about 120 draws, and has a hundred and more toon parts in three passes each.
 ///
 /// Items join when their shader `batches`, and their program, render state and every parameter that it reads are
 /// equal, so that a property block still reaches only its own renderer. Solid passes that write depth join across

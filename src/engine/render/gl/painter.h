@@ -6,7 +6,6 @@
 
 namespace Engine {
 
-class JoinedDraws;
 class MeshBuffers;
 
 /// Turns a draw list into GL calls on the bound target.
