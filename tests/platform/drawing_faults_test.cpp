@@ -16,8 +16,7 @@ TEST_F(DrawingFaultsTest, AShaderThatDoesNotCompileNamesItsFileOnceAndTheRestIsD
     // The second is one whose meshes may be drawn several in one call.
     for (const std::string name : {"Broken", "BrokenBatched"}) {
         const std::string pragma = name == "BrokenBatched" ? "#pragma batches\n" : "";
-        Assets().Add("Shaders/" + name,
-                     std::make_shared<Shader>(pragma + "void main() { gl_Position = nowhere; }\n"));
+        Assets().Add("Shaders/" + name, std::make_shared<Shader>(pragma + "void main() { gl_Position = nowhere; }\n"));
         Assets().AddText("Materials/" + name + ".json",
                          fmt::format(R"({{"$type": "Material", "shader": "Shaders/{}"}})", name));
     }
