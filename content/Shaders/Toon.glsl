@@ -5,6 +5,7 @@
 #pragma pass BODY inplace
 #pragma pass INK cull=front if=_InkWidth inked
 #pragma pass SHADOW queue=Shadow blend=alpha zwrite=off once if=_OutlineRange
+#pragma batches  // uScreenSize only narrows the ink
 
 uniform vec4 _Color = vec4(1, 1, 1, 1);
 uniform vec4 _TintColor = vec4(1, 1, 1, 1);

@@ -1,6 +1,7 @@
 // A blob that rises from its object's origin as _OffsetMask goes from 0 to 1.
 #define CUSTOM_SHAPE
 #include "Shaders/Toon"
+#pragma alone  // it reads its object's origin
 
 uniform float _OffsetMask = 1.0;
 

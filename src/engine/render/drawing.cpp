@@ -56,14 +56,14 @@ void Drawing::DrawCamera(const Camera& camera) {
     Painter::Clear(clearsColor ? std::optional(camera.BackgroundColor()) : std::nullopt,
                    camera.ClearFlags() != CameraClearFlags::Nothing);
     for (const std::shared_ptr<CommandBuffer>& buffer : camera.CommandBuffers()) DrawCommands(*buffer, empty);
-    Painter(list, stats).Paint();
+    Painter(list, stats, joinsMeshes).Paint();
     if (Camera::Main() == &camera) DrawCommands(immediate, empty);
     if (camera.TargetTexture()) target.BindAsSource();
 }
 
 void Drawing::DrawCommands(const CommandBuffer& commands, DrawList list) {
     Guarded(this, [&] { commands.AddTo(list); });
-    Painter(list, stats).Paint();
+    Painter(list, stats, joinsMeshes).Paint();
 }
 
 DrawList Drawing::Collect(const Camera& camera, Vector2Int pixelSize) const {

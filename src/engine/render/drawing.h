@@ -50,6 +50,8 @@ public:
     const DrawStats& Stats() const { return stats; }
     /// For finding what a frame costs: the next frame's stats tell it object by object, at some cost in time.
     void TallyNextFrame() { isTallying = true; }
+    /// Whether meshes that look alike are drawn in one call, as they are unless told otherwise; for comparing.
+    void SetJoinsMeshes(bool value) { joinsMeshes = value; }
     /// Saves the next frame that is drawn.
     void CaptureScreenshot(std::filesystem::path file) { screenshotFile = std::move(file); }
     /// For debugging: the main camera draws these on top of its scene, in this frame only.
@@ -79,6 +81,7 @@ private:
     std::optional<std::filesystem::path> screenshotFile;
     DrawStats stats;
     bool isTallying = false;
+    bool joinsMeshes = true;
 };
 
 void RegisterRenderTypes(TypeRegistry& types);

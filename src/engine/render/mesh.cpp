@@ -117,6 +117,7 @@ const MeshData& Mesh::Data() const {
 
 MeshData& Mesh::Edit() {
     Data();
+    ++version;
     buffers.reset();
     spans.clear();
     behind.reset();
@@ -224,6 +225,7 @@ void Mesh::ReadData(const DataValue& source, Reader& reader) {
     if (!recipe) recipe = std::make_unique<Recipe>();
     recipe->ReadData(source, reader);
     needsBuilding = true;
+    ++version;
     spans.clear();
     bounds.reset();
     buffers.reset();

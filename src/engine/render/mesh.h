@@ -89,6 +89,9 @@ public:
     void ReadData(const DataValue& source, Reader& reader);
 
     MeshBuffers& Buffers() const;
+    /// Rises with every change of its arrays, so that what was made of them, under its `InstanceId()`, can tell that
+    /// it is out of date.
+    std::uint64_t Version() const { return version; }
 
 private:
     MeshData& Edit();
@@ -102,6 +105,7 @@ private:
     mutable std::unique_ptr<Mesh> behind;
     mutable bool isOrderedByFacing = false;
     mutable bool needsBuilding = false;
+    std::uint64_t version = 0;
 
     AUTHORED_FIELDS(Mesh, Asset);
 };

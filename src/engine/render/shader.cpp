@@ -56,6 +56,10 @@ void Shader::AddText(const std::string& text, std::set<std::string>& included) {
             AddPass(line.substr(PassPrefix.size()));
         } else if (line.starts_with("#pragma moves_vertices")) {
             movesVertices = true;
+        } else if (line.starts_with("#pragma batches")) {
+            batches = true;
+        } else if (line.starts_with("#pragma alone")) {
+            isAlone = true;
         } else if (line.starts_with("uniform ")) {
             AddUniform(line);
         } else {

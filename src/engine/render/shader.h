@@ -46,6 +46,11 @@ public:
     const PropertyBlock& Defaults() const { return defaults; }
     /// What it draws cannot be culled by the bounds of the mesh.
     bool MovesVertices() const { return movesVertices; }
+    /// Meshes drawn with it may be drawn several in one call, with their corners placed in the world beforehand
+    /// (`#pragma batches`): it reads the model's matrices only to place corners, normals and grains, and uScreenSize
+    /// only to narrow what it draws for a mesh smaller on screen than five times its `_InkWidth`. An includer that
+    /// reads more says `#pragma alone`.
+    bool Batches() const { return batches && !isAlone; }
 
     /// Throws a `ContentError` the first time that a variant fails to compile, and gives null from then on.
     Program* GetProgram(int pass, const std::set<std::string>& keywords);
@@ -59,6 +64,8 @@ private:
     std::vector<ShaderPass> passes;
     PropertyBlock defaults;
     bool movesVertices = false;
+    bool batches = false;
+    bool isAlone = false;
     std::map<int, std::map<std::set<std::string>, std::unique_ptr<Program>>> programs;
 };
 

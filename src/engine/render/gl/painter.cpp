@@ -4,6 +4,7 @@
 
 #include "engine/render/drawable.h"
 #include "engine/render/gl/buffers.h"
+#include "engine/render/gl/mesh_joining.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 
@@ -31,7 +32,7 @@ float ScreenSize(const DrawList::Item& item, const DrawList& list) {
     return std::max(size.x, size.y) * list.Projection()[1][1] * ReferenceHeight / 2;
 }
 
-void Tally(const DrawList::Item& item, std::vector<DrawTally>& tallies) {
+void Tally(const DrawList::Item& item, std::vector<DrawTally>& tallies, int draws = 1) {
     const Shader& shader = *item.style.material->GetShader();
     DrawTally added{item.source ? item.source->GetObject()->Path() : "", shader.AssetPath(),
                     shader.Passes().at(item.pass).name};
@@ -40,7 +41,7 @@ void Tally(const DrawList::Item& item, std::vector<DrawTally>& tallies) {
     });
     if (found == tallies.end()) found = tallies.insert(found, std::move(added));
     found->triangles += item.indexCount / 3;
-    ++found->draws;
+    found->draws += draws;
 }
 
 }  // namespace
@@ -59,10 +60,30 @@ void Painter::Paint() {
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     MeshBuffers::SetDefaultAttributes();
     const MeshBuffers batched(list);
-    for (const DrawList::Item& item : list.Items()) Guarded(item.style.material, [&] { PaintItem(item, batched); });
+    const JoinedDraws joined(list, joins);
+    for (const JoinedDraws::Draw& draw : joined.Draws()) {
+        Guarded(draw.item->style.material, [&] {
+            if (draw.members.empty()) {
+                PaintItem(*draw.item, draw.item->mesh ? draw.item->mesh->Buffers() : batched);
+                if (stats.tallies) Tally(*draw.item, *stats.tallies);
+                return;
+            }
+            // Its corners are placed already, at any size that keeps the ink whole.
+            DrawList::Item item = *draw.item;
+            item.mesh = nullptr;
+            item.matrix = Matrix4(1);
+            item.firstIndex = draw.firstIndex;
+            item.indexCount = draw.indexCount;
+            PaintItem(item, *draw.buffers);
+            // Each object tells what it drew, and the first the draw.
+            for (const DrawList::Item* member : draw.members) {
+                if (stats.tallies) Tally(*member, *stats.tallies, member == draw.item ? 1 : 0);
+            }
+        });
+    }
 }
 
-void Painter::PaintItem(const DrawList::Item& item, const MeshBuffers& batched) {
+void Painter::PaintItem(const DrawList::Item& item, const MeshBuffers& buffers) {
     const Material& material = *item.style.material;
     const Program* program = material.GetShader()->GetProgram(item.pass, material.Keywords());
     if (!program) return;
@@ -71,10 +92,9 @@ void Painter::PaintItem(const DrawList::Item& item, const MeshBuffers& batched) 
     SetClip(item.style.clip);
     SetUniforms(*program, item);
     glFrontFace(glm::determinant(glm::mat3(item.matrix)) < 0 ? GL_CCW : GL_CW);
-    (item.mesh ? item.mesh->Buffers() : batched).Draw(item.firstIndex, item.indexCount);
+    buffers.Draw(item.firstIndex, item.indexCount);
     stats.triangles += item.indexCount / 3;
     ++stats.draws;
-    if (stats.tallies) Tally(item, *stats.tallies);
 }
 
 void Painter::SetState(const RenderState& wanted) {

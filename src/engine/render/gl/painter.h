@@ -11,7 +11,8 @@ class MeshBuffers;
 /// Turns a draw list into GL calls on the bound target.
 class Painter {
 public:
-    Painter(const DrawList& list, DrawStats& stats) : list(list), stats(stats) {}
+    /// `joins`: meshes that look alike are drawn in one call.
+    Painter(const DrawList& list, DrawStats& stats, bool joins = true) : list(list), stats(stats), joins(joins) {}
 
     /// Always forgets where shadows have fallen.
     static void Clear(std::optional<Color> color, bool depth);
@@ -20,7 +21,7 @@ public:
     void Paint();
 
 private:
-    void PaintItem(const DrawList::Item& item, const MeshBuffers& batched);
+    void PaintItem(const DrawList::Item& item, const MeshBuffers& buffers);
     void SetState(const RenderState& wanted);
     void SetClip(const std::optional<Rect>& clip) const;
     void SetUniforms(const Program& program, const DrawList::Item& item) const;
@@ -28,6 +29,7 @@ private:
 
     const DrawList& list;
     DrawStats& stats;
+    bool joins;
     std::optional<RenderState> state;
 };
 
