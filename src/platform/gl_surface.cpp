@@ -49,6 +49,8 @@ GlSurface::GlSurface(Kind kind, glm::ivec2 size) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    // Every camera draws into a picture of its own, with its own depth, which is only copied onto the window.
+    for (const auto buffer : {SDL_GL_DEPTH_SIZE, SDL_GL_STENCIL_SIZE}) SDL_GL_SetAttribute(buffer, 0);
 
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (kind == Kind::OnDisplay) {

@@ -1,3 +1,6 @@
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -113,6 +116,46 @@ TEST_F(TemplateTest, LoadsAreCachedAndAsynchronousOnesEndLater) {
 
     Assets().Unload("Sale");
     EXPECT_NE(Assets().Load<Prices>("Sale"), prices);
+}
+
+TEST_F(TemplateTest, WhatOnlyTheStoreHoldsIsForgottenIfItLoadsAgainTheSame) {
+    constexpr const char* window = "Models/Rooms/Bathroom/Window";
+    Assets().AddText("Framed.json", R"({"MeshRenderer": {"mesh": "Models/Rooms/Bathroom/Window"}})");
+    const Ref<SceneObject> framed = Assets().LoadTemplate("Framed");
+    const std::weak_ptr<const DataValue> parsed = Assets().ReadJson("Framed");
+    const Ref<SceneObject> copy = Instantiate(framed);
+    const std::shared_ptr<Mesh> held = Assets().Load<Mesh>("Models/Rooms/Bathroom/Bathtub");
+    const std::weak_ptr<Mesh> unused = Assets().Load<Mesh>("Models/Rooms/Bathroom/Sink");
+    const std::weak_ptr<Texture> picture = Assets().Load<Sprite>("Sprites/Liquids/Acid")->texture;
+    const std::weak_ptr<Mesh> inTemplate = Assets().Load<Mesh>(window);
+    const std::weak_ptr<Prices> data = Assets().Load<Prices>("Sale");
+    std::weak_ptr<Mesh> made = [] {
+        const auto mesh = std::make_shared<Mesh>();
+        Assets().Add("Made", mesh);
+        return mesh;
+    }();
+
+    EXPECT_EQ(Assets().UnloadUnused(), 3) << "the sink, and the sprite with its texture";
+    EXPECT_TRUE(unused.expired());
+    EXPECT_TRUE(picture.expired());
+    EXPECT_TRUE(parsed.expired()) << "the template's parsed file, which it does not hold";
+    EXPECT_EQ(Assets().Load<Mesh>("Models/Rooms/Bathroom/Bathtub"), held);
+    EXPECT_FALSE(inTemplate.expired() || data.expired() || made.expired()) << "held, not reloadable, made by code";
+    EXPECT_TRUE(Assets().Load<Mesh>("Models/Rooms/Bathroom/Sink")) << "loaded again";
+
+    Assets().UnloadTemplate("Framed");
+    RunFrames();
+    EXPECT_FALSE(framed);
+    Assets().UnloadUnused();
+    ASSERT_TRUE(copy);
+    EXPECT_FALSE(inTemplate.expired()) << "the copy holds it still";
+    Destroy(copy);
+    RunFrames();
+    EXPECT_EQ(Assets().UnloadUnused(), 1);
+    EXPECT_TRUE(inTemplate.expired());
+    const Ref<SceneObject> again = Assets().LoadTemplate("Framed");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->GetComponent<MeshRenderer>()->GetMesh()->AssetPath(), window);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "app/register_types.h"
 #include "app_flow/level_screens/in_game_screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/localization/localization.h"
 #include "engine/ui/text/text.h"
@@ -134,6 +136,27 @@ TEST_F(LevelRuntimeTest, APrezoomKeepsTheViewOfPlayForTheLiquidSources) {
         EXPECT_NEAR(onScreen.x, expected[i].x, 1e-4f) << i;
         EXPECT_NEAR(onScreen.y, expected[i].y, 1e-4f) << i;
     }
+}
+
+TEST_F(LevelRuntimeTest, ALevelLeftForTheMenuLetsGoOfTheModelsThatOnlyItsSegmentsHeld) {
+    std::weak_ptr<Mesh> bathtub;
+    for (const Ref<MeshRenderer>& renderer : Segment()->GetComponentsInChildren<MeshRenderer>(true)) {
+        if (renderer->GetMesh() && renderer->GetMesh()->AssetPath().ends_with("/Bathtub"))
+            bathtub = renderer->GetMesh();
+    }
+    ASSERT_FALSE(bathtub.expired()) << "level 1 takes place in a bathroom";
+    const Ref<Drennick::Pipes::LevelSegmentBase> first = Segment();
+
+    RunFor(1);
+    Button("HomeButton")->Clicked.Raise();
+    RunUntil([] { return !ActiveLevel() && Button("PlayButton"); });
+    RunFrames(3);
+    EXPECT_TRUE(bathtub.expired());
+
+    Button("PlayButton")->Clicked.Raise();
+    RunUntil([] { return Segment() && Segment()->IsSegmentActive(); });
+    EXPECT_NE(Segment(), first);
+    EXPECT_EQ(Segment()->GetObject()->Name(), "Segment01") << "built again from its file";
 }
 
 /// A mediation network that cannot start, for it has no key.

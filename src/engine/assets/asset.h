@@ -19,6 +19,10 @@ public:
 
     /// Runs when the authored fields have been read; again if an override changes an inline asset.
     virtual void OnLoaded() {}
+    /// Whether loading it again makes the same, so that the store may forget it while nobody else holds it.
+    virtual bool IsReloadable() const { return false; }
+    /// Lets go of what it holds beyond what it has been used for since the last call.
+    virtual void ShrinkToUse() {}
 
 private:
     std::string assetPath;

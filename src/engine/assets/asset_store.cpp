@@ -1,5 +1,7 @@
 #include "engine/assets/asset_store.h"
 
+#include <malloc.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -24,14 +26,19 @@ void AssetStore::AddText(const std::string& fileName, std::string text) {
 }
 
 void AssetStore::Add(const std::string& path, std::shared_ptr<Asset> asset) {
+    Hold(path, std::move(asset), false);
+}
+
+void AssetStore::Hold(const std::string& path, std::shared_ptr<Asset> asset, bool isFromContent) {
     asset->SetAssetPath(path);
-    assets[path].insert(assets[path].begin(), std::move(asset));
+    std::vector<Held>& held = assets[path];
+    held.insert(held.begin(), {std::move(asset), isFromContent});
 }
 
 std::shared_ptr<Asset> AssetStore::Load(const std::string& path, const std::type_info& type, Reader::Accepts accepts) {
     if (const auto loaded = assets.find(path); loaded != assets.end()) {
-        for (const std::shared_ptr<Asset>& asset : loaded->second) {
-            if (accepts(asset.get())) return asset;
+        for (const Held& held : loaded->second) {
+            if (accepts(held.asset.get())) return held.asset;
         }
     }
     if (auto asset = LoadData(path, accepts)) return asset;
@@ -48,7 +55,7 @@ std::shared_ptr<Asset> AssetStore::LoadFile(const std::string& path, const FileL
     const TimedWork work("loading", path + loader.extension);
     std::shared_ptr<Asset> asset;
     ReadingContent(path + loader.extension, Reader(), [&] { asset = loader.load(file); });
-    if (asset) Add(path, asset);
+    if (asset) Hold(path, asset, true);
     return asset;
 }
 
@@ -64,12 +71,12 @@ std::shared_ptr<Asset> AssetStore::LoadData(const std::string& path, Reader::Acc
     if (!asset) throw ContentError(path + ".json: " + typeName->AsText() + " is not an asset type");
     if (!accepts(asset.get())) return nullptr;
 
-    Add(path, asset);  // Before its fields are read, so that assets may refer to each other.
+    Hold(path, asset, true);  // Before its fields are read, so that assets may refer to each other.
     try {
         ReadIncluded(*asset, path);
         ReadingContent(path + ".json", Reader(), [&] { asset->OnLoaded(); });
     } catch (...) {
-        std::erase(assets[path], asset);
+        std::erase_if(assets[path], [&](const Held& held) { return held.asset == asset; });
         throw;
     }
     return asset;
@@ -107,6 +114,38 @@ Ref<SceneObject> AssetStore::LoadTemplate(const std::string& path) {
         throw;
     }
     return object;
+}
+
+void AssetStore::UnloadTemplate(const std::string& path) {
+    const auto loaded = templates.find(path);
+    if (loaded == templates.end()) return;
+    const Ref<SceneObject> object = loaded->second;
+    templates.erase(loaded);
+    if (object) DestroyImmediate(object);
+}
+
+int AssetStore::UnloadUnused() {
+    const auto isUnused = [](const Held& held) {
+        return held.isFromContent && held.asset.use_count() == 1 && held.asset->IsReloadable();
+    };
+    int forgotten = 0;
+    // What a forgotten asset held, such as a sprite's texture, may be unused in its turn.
+    for (bool again = true; again;) {
+        again = false;
+        for (auto entry = assets.begin(); entry != assets.end();) {
+            const auto count = static_cast<int>(std::erase_if(entry->second, isUnused));
+            forgotten += count;
+            again |= count > 0;
+            entry = entry->second.empty() ? assets.erase(entry) : std::next(entry);
+        }
+    }
+    for (const auto& [path, held] : assets) {
+        for (const Held& kept : held) kept.asset->ShrinkToUse();
+    }
+    // The parsed files of what was forgotten, such as a level's templates, are read again if they are loaded again.
+    std::erase_if(documents, [](const auto& parsed) { return parsed.second.use_count() == 1; });
+    malloc_trim(0);  // What was freed lies in the allocator's heaps, smaller blocks among others: give it back.
+    return forgotten;
 }
 
 std::filesystem::path AssetStore::FileOf(const std::string& fileName) const {

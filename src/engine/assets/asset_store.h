@@ -52,8 +52,14 @@ public:
         co_return LoadTemplate<T>(path);
     }
 
-    /// Forgets an asset; its users keep what they hold. Templates stay loaded.
+    /// Forgets an asset; its users keep what they hold. Templates stay loaded until `UnloadTemplate`.
     void Unload(const std::string& path) { assets.erase(path); }
+    /// Destroys a loaded template; what was instantiated from it stays. A later load builds it again.
+    void UnloadTemplate(const std::string& path);
+    /// Forgets the reloadable assets, such as models and pictures, that nobody but the store holds, and so frees what
+    /// they hold, on the GPU too. A later load makes them again. The others shrink to their use since the last call.
+    /// Returns how many it forgot.
+    int UnloadUnused();
 
     /// The bytes of a file, named with its extension.
     std::optional<std::string> ReadFile(const std::string& fileName) const;
@@ -73,7 +79,14 @@ private:
     std::filesystem::path root;
     std::map<std::string, std::string> texts;
     std::map<std::string, std::shared_ptr<const DataValue>> documents;
-    std::map<std::string, std::vector<std::shared_ptr<Asset>>> assets;  ///< One path may load as several types.
+    struct Held {
+        std::shared_ptr<Asset> asset;
+        bool isFromContent = false;  ///< Read from the content folder, not given by `Add`.
+    };
+
+    void Hold(const std::string& path, std::shared_ptr<Asset> asset, bool isFromContent);
+
+    std::map<std::string, std::vector<Held>> assets;  ///< One path may load as several types.
     std::map<std::string, Ref<SceneObject>> templates;
     std::vector<std::string> including;
 };

@@ -82,6 +82,7 @@ public:
 
     /// Null for a mesh made by code.
     const Recipe* GetRecipe() const { return recipe.get(); }
+    bool IsReloadable() const override { return recipe != nullptr; }
     /// The model as it is drawn at `pixelsPerUnit` pixels to one of its units: built again with fewer sides where it
     /// is small on screen, so that its outline stays within a fraction of a pixel of the round shape. Itself at full
     /// size, or when made by code. `coarsening` steps that many levels further down, as far as the coarsest.

@@ -10,6 +10,8 @@ class Sprite : public Asset {
 public:
     explicit Sprite(std::shared_ptr<Texture> texture);
 
+    bool IsReloadable() const override { return texture && texture->IsReloadable(); }
+
     /// In the picture's own pixels.
     Vector2 Size() const { return texture->Size(); }
     bool HasBorder() const { return border != Vector4(0); }

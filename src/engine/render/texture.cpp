@@ -18,6 +18,8 @@ using SurfacePointer = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 constexpr float LargestSide = 2048;
 constexpr float SmallestSide = 48;
 constexpr float Headroom = 1.2f;  // So that a growing picture is not rasterised at every frame.
+constexpr float Oversize = 2;     // How much larger than its use a raster may stay: four times the pixels.
+constexpr std::size_t LargeBytes = 512 * 1024;  // Of a picture that is worth letting go while it is not drawn.
 
 /// Takes over a decoded image, and gives its rows bottom up and multiplied by alpha.
 std::vector<std::uint8_t> TakePixels(SDL_Surface* decoded, Vector2Int& size) {
@@ -89,8 +91,10 @@ Texture::~Texture() {
 std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {
     const auto texture = std::make_shared<Texture>(1, 1);
     texture->hasMipmaps = true;
+    texture->isFromFile = true;
     if (file.extension() != ".svg") {
-        texture->pixels = TakePixels(IMG_Load(file.c_str()), texture->pixelSize);
+        texture->file = file;
+        texture->Decode();
         texture->size = texture->pixelSize;
         return texture;
     }
@@ -127,6 +131,7 @@ std::vector<float> Texture::SvgNumbers(const std::string& attribute) const {
 }
 
 void Texture::SetPixels(Vector2Int origin, Vector2Int blockSize, std::span<const std::uint8_t> bytes) {
+    if (pixels.empty()) Decode();
     const int depth = format == PixelFormat::Rgba ? 4 : 1;
     const Vector2Int end = origin + blockSize;
     const bool fits =
@@ -142,7 +147,7 @@ void Texture::SetPixels(Vector2Int origin, Vector2Int blockSize, std::span<const
 }
 
 void Texture::SetRepeats(bool value) {
-    isStale |= repeats != value;
+    isSamplingStale |= repeats != value;
     repeats = value;
 }
 
@@ -155,18 +160,62 @@ void Texture::Prepare() {
 }
 
 void Texture::Bind() {
+    isDrawnSinceShrink = true;
     if (!handle) glGenTextures(1, &handle);
     glBindTexture(GL_TEXTURE_2D, handle);
-    Prepare();
+    if (!svg.empty()) {
+        Rasterise();
+    } else if (isStale && pixels.empty()) {
+        Decode();
+    }
     if (std::exchange(isStale, false)) Upload();
+    if (std::exchange(isSamplingStale, false)) {
+        SetSampling(hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+}
+
+float Texture::NeededScale(float wanted) const {
+    const float side = static_cast<float>(std::max(size.x, size.y));
+    const float largest = largestSide > 0 ? largestSide : LargestSide;
+    return std::clamp(wanted > 0 ? wanted : 1, SmallestSide / side, largest / side);
+}
+
+// Pictures are rasterised as large as they have ever been drawn. One that is drawn much smaller now, such as an
+// announcer that popped in at twice its size and is now a dot on the menu's map of levels, is rasterised again at
+// its next drawing; a large one that has not been drawn at all lets go of its copy on the GPU until it is.
+void Texture::ShrinkToUse() {
+    const float recent = std::exchange(recentScale, 0);
+    const bool wasDrawn = std::exchange(isDrawnSinceShrink, false);
+    if (!isFromFile || !handle) return;
+    if (!wasDrawn && static_cast<std::size_t>(pixelSize.x) * pixelSize.y * 4 >= LargeBytes) {
+        glDeleteTextures(1, &handle);
+        handle = 0;
+        wantedScale = rasterScale = 0;
+        isStale = true;
+    } else if (!svg.empty() && recent > 0 && rasterScale >= NeededScale(recent) * Oversize) {
+        wantedScale = recent;
+        rasterScale = 0;
+    }
 }
 
 void Texture::Rasterise() {
     const float side = static_cast<float>(std::max(size.x, size.y));
     const float largest = largestSide > 0 ? largestSide : LargestSide;
-    const float needed = std::clamp(wantedScale > 0 ? wantedScale : 1, SmallestSide / side, largest / side);
+    const float needed = NeededScale(wantedScale);
     if (needed <= rasterScale) return;
     rasterScale = rasterScale > 0 ? std::min(needed * Headroom, largest / side) : needed * 1.01f;
+    Decode();
+}
+
+/// Makes the pixels of a picture from a file: the PNG's, or the SVG's at the scale reached.
+void Texture::Decode() {
+    if (!isFromFile) return;
+    if (svg.empty()) {
+        pixels = TakePixels(IMG_Load(file.c_str()), pixelSize);
+        isStale = true;
+        return;
+    }
+    if (rasterScale <= 0) return Rasterise();  // Let go of on the GPU as well: as large as it is next wanted.
     const Vector2Int wanted = glm::ceil(Size() * rasterScale);
     const TimedWork work("rasterising", fmt::format("{} at {}x{}", Name(), wanted.x, wanted.y));
     SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
@@ -201,7 +250,9 @@ void Texture::Upload() {
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
         }
     }
-    SetSampling(hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    isSamplingStale = true;
+    // The GPU holds its own copy, with its smaller sizes.
+    if (isFromFile) std::vector<std::uint8_t>().swap(pixels);
 }
 
 RenderTexture::RenderTexture(int width, int height, bool smoothEdges)

@@ -10,6 +10,8 @@ enum class PixelFormat { Rgba, Alpha };
 
 /// A picture: a PNG, an SVG that is rasterised as large as it is shown, or pixels set by code.
 /// Rows run from the bottom up, like texture coordinates. Nothing touches the GPU until it is drawn.
+/// A picture from a file lets its decoded pixels go once they are on the GPU, and decodes them again if they are
+/// needed; one set by code keeps them, to be changed block by block.
 class Texture : public Asset {
 public:
     /// Transparent at first. An `Alpha` texture draws as white.
@@ -29,13 +31,22 @@ public:
     /// Writes a block of tightly packed rows. Colours must be multiplied by their alpha.
     void SetPixels(Vector2Int origin, Vector2Int blockSize, std::span<const std::uint8_t> bytes);
     void SetRepeats(bool value);
+    /// The decoded pixels held in memory, beside the GPU's copy.
+    std::size_t HeldPixelBytes() const { return pixels.size(); }
+    bool IsReloadable() const override { return isFromFile; }
 
     /// The numbers in an attribute of an SVG's root element; none when it is absent.
     std::vector<float> SvgNumbers(const std::string& attribute) const;
     /// Says that one unit of an SVG is about to cover this many pixels.
-    void RequestScale(float scale) { wantedScale = std::max(wantedScale, scale); }
+    void RequestScale(float scale) {
+        wantedScale = std::max(wantedScale, scale);
+        recentScale = std::max(recentScale, scale);
+    }
     /// Rasterises an SVG now for the largest scale requested, rather than in the frame that next draws it.
     void Prepare();
+    /// A picture from a file that has been drawn much smaller since the last call is rasterised again smaller, and a
+    /// large one that has not been drawn lets go of its copy on the GPU; either is made again when next drawn.
+    void ShrinkToUse() override;
 
     /// Makes it the texture of the active unit.
     virtual void Bind();
@@ -48,20 +59,28 @@ protected:
 private:
     /// For the log.
     std::string Name() const;
+    /// Of the raster, to the SVG's own size, for a wanted scale.
+    float NeededScale(float wanted) const;
     void Rasterise();
+    void Decode();
     void Upload();
 
     Vector2Int size;
     Vector2Int pixelSize;
     PixelFormat format = PixelFormat::Rgba;
     std::vector<std::uint8_t> pixels;
+    std::filesystem::path file;  ///< Of a PNG, to decode it again.
     std::string svg;
     float wantedScale = 0;
+    float recentScale = 0;  ///< The largest wanted since the last `ShrinkToUse`.
     float rasterScale = 0;
     float largestSide = 0;  ///< Of the raster, in pixels, where an SVG's `data-max-side` sets it below the usual.
     bool repeats = false;
     bool hasMipmaps = false;
-    bool isStale = true;
+    bool isFromFile = false;
+    bool isStale = true;  ///< The pixels have changed since the upload.
+    bool isSamplingStale = true;
+    bool isDrawnSinceShrink = false;
 };
 
 /// A texture that a camera or a command buffer draws into, with alpha and depth.

@@ -107,6 +107,19 @@ void LevelService::DisposeActiveLevel() {
     level->Dispose();
     Destroy(level->GetObject());
     activeLevel = nullptr;
+    RunTask(this, ReleaseSegments(level->Reference()->SegmentPaths()));
+}
+
+// The templates of a level's segments hold its models and pictures, on the GPU too. They are let go once the level
+// has been destroyed, so that levels played one after another do not pile up in memory.
+Task LevelService::ReleaseSegments(std::vector<std::string> paths) {
+    co_await NextFrame();  // The level is destroyed at the end of the frame that disposed of it.
+    for (const std::string& path : paths) {
+        const bool isInUse = activeLevel && std::ranges::count(activeLevel->Reference()->SegmentPaths(), path) > 0;
+        if (!isInUse) Assets().UnloadTemplate(path);
+    }
+    co_await NextFrame();  // And so are the templates.
+    Assets().UnloadUnused();
 }
 
 void LevelService::MarkLevelComplete() {

@@ -66,6 +66,7 @@ private:
     void UpdateLevelGroupData();
     void CacheGroup(int groupIndex);
     void ReplaceActiveLevel();
+    Task ReleaseSegments(std::vector<std::string> paths);
     void OnSegmentChanged();
 
     Ref<IPlayerDataService> playerDataService;

@@ -1,0 +1,91 @@
+#include "engine/render/camera.h"
+#include "engine/render/drawing.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "platform/gl_surface.h"
+#include "support/engine_test.h"
+
+namespace {
+
+struct OffscreenContext {
+    Platform::GlSurface surface{Platform::GlSurface::Kind::Offscreen, {540, 960}};
+};
+
+/// Pictures from files, drawn 24 pixels to a unit.
+class PictureMemoryTest : public OffscreenContext, public EngineTest {
+protected:
+    PictureMemoryTest()
+        : camera(
+              Spawn(R"({"position": [0, 0, -10], "Camera": {"backgroundColor": "#FFFFFF"}})")->GetComponent<Camera>()) {
+    }
+
+    static Picture Draw() {
+        Slot<Drawing>().DrawFrame();
+        return Slot<Drawing>().ReadFrame();
+    }
+
+    Ref<SpriteRenderer> Show(const std::string& sprite, float size) {
+        return Spawn(fmt::format(R"({{"SpriteRenderer": {{"sprite": "{}", "size": [{}, {}]}}}})", sprite, size, size))
+            ->GetComponent<SpriteRenderer>();
+    }
+
+    Ref<Camera> camera;
+};
+
+TEST_F(PictureMemoryTest, APictureFromAFileKeepsNoPixelsOnceDrawnAndDecodesThemAgainToBeChanged) {
+    const Ref<SpriteRenderer> shown = Show("Textures/Result/Result_Icons_Pet_Ghost", 8);
+    const auto made = std::make_shared<Texture>(4, 4);
+    const Picture before = Draw();
+    made->Bind();
+    const std::shared_ptr<Texture> texture = shown->GetSprite()->texture;
+    EXPECT_EQ(texture->HeldPixelBytes(), 0u);
+    EXPECT_EQ(made->HeldPixelBytes(), 4u * 4 * 4) << "set by code, to be changed block by block";
+
+    // A black block in the picture's bottom left corner, which is clear; the rest is decoded again from the file.
+    std::vector<std::uint8_t> black(32 * 32 * 4, 0);
+    for (std::size_t alpha = 3; alpha < black.size(); alpha += 4) black[alpha] = 255;
+    texture->SetPixels({0, 0}, {32, 32}, black);
+    const Picture after = Draw();
+    EXPECT_EQ(texture->HeldPixelBytes(), 0u);
+    const Vector3 corner = camera->WorldToScreenPoint({-3.5f, -3.5f, 0});
+    const auto [x, y] = std::pair(static_cast<int>(corner.x), 960 - static_cast<int>(corner.y));
+    EXPECT_GT(before.At(x, y).r, 0.9f);
+    EXPECT_LT(after.At(x, y).r, 0.1f);
+    int changed = 0;
+    for (int row = 380; row < 580; ++row) {
+        for (int column = 170; column < 370; ++column) changed += before.At(column, row) != after.At(column, row);
+    }
+    EXPECT_GT(changed, 20 * 20);
+    EXPECT_LT(changed, 40 * 40) << "only the block";
+}
+
+TEST_F(PictureMemoryTest, AnSvgShownLargeOnceAndThenOnlySmallIsRasterisedSmallAgain) {
+    const Ref<SpriteRenderer> shown = Show("Sprites/Liquids/Acid", 20);
+    Draw();
+    const std::shared_ptr<Texture> texture = shown->GetSprite()->texture;
+    const int large = texture->PixelSize().x;
+    EXPECT_GE(large, 480);
+
+    shown->SetSize({2, 2});
+    Draw();
+    Assets().UnloadUnused();  // Shown large since the last time, so it stays large.
+    Draw();
+    EXPECT_EQ(texture->PixelSize().x, large);
+    Assets().UnloadUnused();
+    const Picture shrunk = Draw();
+    EXPECT_LT(texture->PixelSize().x, large / 4);
+    EXPECT_GE(texture->PixelSize().x, 48);
+
+    shown->SetSize({20, 20});
+    Draw();
+    EXPECT_GE(texture->PixelSize().x, large);
+
+    // Drawn small, it looks as one that was never shown large.
+    Destroy(shown->GetObject());
+    Assets().Unload("Sprites/Liquids/Acid");
+    Show("Sprites/Liquids/Acid", 2);
+    RunFrames();
+    EXPECT_TRUE(Draw().bytes == shrunk.bytes);
+}
+
+}  // namespace
