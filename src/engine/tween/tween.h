@@ -162,7 +162,6 @@ public:
     Tween SetLate() const;
 
     // Each replaces the earlier action.
-    Tween OnStart(Action action) const;
     Tween OnUpdate(Action action) const;
     Tween OnStepComplete(Action action) const;
     Tween OnComplete(Action action) const;
