@@ -1,10 +1,10 @@
 #include "playtest/player.h"
 
-#include <time.h>
 #include <unistd.h>
 #include <chrono>
 #include <fstream>
 
+#include "engine/core/frame_costs.h"
 #include "engine/render/drawing.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/input/input.h"
@@ -19,12 +19,6 @@ constexpr int framesPerSecond = 60;
 
 int FramesIn(double seconds) {
     return Mathf::TruncateToInt(std::round(seconds * framesPerSecond));
-}
-
-double ThreadProcessorMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 Lap Measure(const std::function<void()>& work) {

@@ -18,18 +18,17 @@ double MillisecondsSince(FrameCosts::Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(FrameCosts::Clock::now() - start).count();
 }
 
-/// Of the processor, in this thread: what other programs on a busy machine do not stretch.
-double ThreadMilliseconds() {
+}  // namespace
+
+double ThreadProcessorMilliseconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-}  // namespace
-
 void FrameCosts::BeginFrame() {
     frameStart = phaseStart = Clock::now();
-    frameProcessorStart = ThreadMilliseconds();
+    frameProcessorStart = ThreadProcessorMilliseconds();
     phaseMilliseconds.assign(static_cast<std::size_t>(FramePhase::Count), 0);
     works.clear();
     isInFrame = true;
@@ -46,7 +45,7 @@ void FrameCosts::EndFrame(int frameNumber) {
     const double milliseconds = MillisecondsSince(frameStart);
     if (milliseconds > longFrame) {
         Log::Info(fmt::format("Frame {} took {:.0f} ms, {:.0f} of them in this thread's processor time: {}",
-                              frameNumber, milliseconds, ThreadMilliseconds() - frameProcessorStart,
+                              frameNumber, milliseconds, ThreadProcessorMilliseconds() - frameProcessorStart,
                               Describe(milliseconds)));
     }
 }

@@ -8,6 +8,10 @@ namespace Engine {
 
 enum class FramePhase;
 
+/// The processor time that this thread has spent, in milliseconds: what other programs on a busy machine do not
+/// stretch.
+double ThreadProcessorMilliseconds();
+
 /// What a frame spent its time on, for a line in the log, as information, when it ran long enough for a player to see
 /// the picture stall: its phases, and the costly pieces of work that were timed in it, such as rasterising a picture.
 /// `Runtime::RunFrame` keeps it: `Slot<FrameCosts>()`.

@@ -38,7 +38,6 @@ public:
     static int Index(std::size_t count) { return Range(0, static_cast<int>(count)); }
     static Vector2 InsideUnitCircle() { return Source().InsideUnitCircle(); }
     static Vector3 InsideUnitSphere() { return Source().InsideUnitSphere(); }
-    static Vector3 OnUnitSphere() { return Source().OnUnitSphere(); }
 };
 
 }  // namespace Engine

@@ -186,11 +186,6 @@ Tween Tween::LocalOrientation(const Owner& owner, TransformRef transform, Quater
     return Orient(owner, transform, localRotation, end, duration);
 }
 
-Tween Tween::LocalJump(const Owner& owner, TransformRef transform, Vector3 end, float height, int jumps,
-                       float duration) {
-    return Leap(owner, transform, localPosition, end, height, jumps, duration).SetEase(Ease::Linear);
-}
-
 Tween Tween::PunchPosition(const Owner& owner, TransformRef transform, Vector3 punch, float duration, int vibrato,
                            float elasticity) {
     return Swing(owner, transform, localPosition, PunchOffsets(punch, duration, vibrato, elasticity), duration);
@@ -200,11 +195,6 @@ Tween Tween::ShakePosition(const Owner& owner, TransformRef transform, Vector3 s
                            float randomness, bool fadesOut) {
     return Swing(owner, transform, localPosition, ShakeOffsets(strength, duration, vibrato, randomness, fadesOut),
                  duration);
-}
-
-Tween Tween::PunchRotation(const Owner& owner, TransformRef transform, Vector3 punch, float duration, int vibrato,
-                           float elasticity) {
-    return Swing(owner, transform, localAngles, PunchOffsets(punch, duration, vibrato, elasticity), duration);
 }
 
 Tween Tween::ShakeRotation(const Owner& owner, TransformRef transform, Vector3 strength, float duration, int vibrato,

@@ -172,10 +172,6 @@ Tween Tween::SetLate() const {
     return Change(*this, [&](TweenNode& n) { n.isLate = true; });
 }
 
-Tween Tween::OnStart(Action action) const {
-    return Change(*this, [&](TweenNode& n) { n.onStart = std::move(action); });
-}
-
 Tween Tween::OnUpdate(Action action) const {
     return Change(*this, [&](TweenNode& n) { n.onUpdate = std::move(action); });
 }

@@ -114,14 +114,10 @@ public:
     static Tween LocalOrientation(const Owner& owner, TransformRef transform, Quaternion end, float duration);
     /// To `end` in `jumps` arcs, each `height` high.
     static Tween Jump(const Owner& owner, TransformRef transform, Vector3 end, float height, int jumps, float duration);
-    static Tween LocalJump(const Owner& owner, TransformRef transform, Vector3 end, float height, int jumps,
-                           float duration);
 
     // These swing about the local value and end on it. `vibrato` is swings a second; `elasticity` is how far a punch
     // swings back past the start, and `randomness` how many degrees a shake may stray from going straight back.
     static Tween PunchPosition(const Owner& owner, TransformRef transform, Vector3 punch, float duration,
-                               int vibrato = 10, float elasticity = 1);
-    static Tween PunchRotation(const Owner& owner, TransformRef transform, Vector3 punch, float duration,
                                int vibrato = 10, float elasticity = 1);
     static Tween PunchScale(const Owner& owner, TransformRef transform, Vector3 punch, float duration, int vibrato = 10,
                             float elasticity = 1);
@@ -162,7 +158,6 @@ public:
     Tween SetLate() const;
 
     // Each replaces the earlier action.
-    Tween OnStart(Action action) const;
     Tween OnUpdate(Action action) const;
     Tween OnStepComplete(Action action) const;
     Tween OnComplete(Action action) const;

@@ -14,7 +14,6 @@ void TweenNode::GoTo(float time, bool isSilent) {
     const int turn = ++currentTurn;
     if (!std::exchange(hasBegun, true)) {
         Begin();
-        if (!isSilent) Call(onStart);
         if (WasInterrupted(turn)) return;
     }
 

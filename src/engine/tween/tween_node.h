@@ -33,7 +33,7 @@ public:
     int loops = 1;
     LoopType loopType = LoopType::Restart;
     TimeKind timeKind = TimeKind::Scaled;
-    Tween::Action onStart, onUpdate, onStepComplete, onComplete, onKill;
+    Tween::Action onUpdate, onStepComplete, onComplete, onKill;
     std::vector<std::weak_ptr<TaskState>> waiters;
     double elapsed = 0;  ///< With the delay.
     bool isRelative = false;
