@@ -65,7 +65,11 @@ void GameManager::OnServicesInitialized() {
     notificationsController = std::make_shared<NotificationsController>();
     notificationsController->Initialize();
     servicesHub->LevelService()->Initialize();
-    General::Services::StatisticsManager()->SetCurrentLevelNumber(servicesHub->PlayerDataService()->CurrentLevel());
+    const auto statistics = General::Services::StatisticsManager();
+    statistics->SetCurrentLevelNumber(servicesHub->PlayerDataService()->CurrentLevel());
+    // The statistics' key count, which decides the chest room, only mirrors the balance: a damaged store may have
+    // parted them, and a player without keys would then be sent round the room for good.
+    statistics->SetCurrentKeysCount(servicesHub->CurrencyService()->GetKeys());
     CallInNextFrame({this, [this] { loaderScreen->Hide(); }});
     Modules::Advertising::AdvertisingManager::Instance()->CreateInactivityTimer();
     analyticsSender->Init();
