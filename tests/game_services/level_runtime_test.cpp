@@ -1,8 +1,10 @@
 #include "app/register_types.h"
 #include "app_flow/level_screens/in_game_screen.h"
+#include "engine/core/task.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/localization/localization.h"
 #include "engine/ui/text/text.h"
@@ -157,6 +159,26 @@ TEST_F(LevelRuntimeTest, ALevelLeftForTheMenuLetsGoOfTheModelsThatOnlyItsSegment
     RunUntil([] { return Segment() && Segment()->IsSegmentActive(); });
     EXPECT_NE(Segment(), first);
     EXPECT_EQ(Segment()->GetObject()->Name(), "Segment01") << "built again from its file";
+}
+
+TEST_F(LevelRuntimeTest, TheMenuKeepsTheSameObjectsTweensAndTasksEachTimeALevelIsLeftForIt) {
+    const auto leaveForTheMenu = [this] {
+        RunFor(1);
+        Button("HomeButton")->Clicked.Raise();
+        RunUntil([] { return !ActiveLevel() && Button("PlayButton"); });
+        RunFor(10);  // Till the tweens of the menu's entrance have ended.
+        return std::array{Slot<Scene>().ObjectCount(), Tween::ActiveCount(), RunningTaskCount()};
+    };
+    const auto playAgain = [this] {
+        Button("PlayButton")->Clicked.Raise();
+        RunUntil([] { return Segment() && Segment()->IsSegmentActive(); });
+    };
+
+    const auto first = leaveForTheMenu();
+    for (int time = 0; time < 2; ++time) {
+        playAgain();
+        EXPECT_EQ(leaveForTheMenu(), first) << "objects, tweens and tasks after leaving " << time + 2 << " times";
+    }
 }
 
 /// A mediation network that cannot start, for it has no key.
