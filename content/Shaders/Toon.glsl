@@ -3,7 +3,7 @@
 #include "Shaders/Common"
 
 #pragma pass BODY inplace
-#pragma pass INK cull=front if=_InkWidth inked
+#pragma pass INK cull=front if=_InkWidth inked coarse  // its band only rims the body
 #pragma pass SHADOW queue=Shadow blend=alpha zwrite=off once if=_OutlineRange
 #pragma batches  // uScreenSize only narrows the ink
 

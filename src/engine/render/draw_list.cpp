@@ -149,7 +149,7 @@ void DrawList::RequestSharpness(Texture& texture, std::array<BatchVertex, 3> tri
 
 void DrawList::AddMesh(const Mesh& mesh, int subMesh, const Matrix4& toWorld, const Material& material,
                        const PropertyBlock* properties, std::optional<int> onlyPass, std::optional<int> indexLimit,
-                       const Mesh* silhouette, std::optional<int> silhouetteLimit) {
+                       const Mesh* silhouette, std::optional<int> silhouetteLimit, bool coarserBuild) {
     // A mesh that the material bends, or that is cut short, may turn any face to the camera. One seen from behind
     // draws its twin ordered so.
     std::optional<ShownSides> sides;
@@ -181,6 +181,7 @@ void DrawList::AddMesh(const Mesh& mesh, int subMesh, const Matrix4& toWorld, co
     MeshParts parts{.spans = &drawn.Spans(subMesh), .sides = sides};
     if (shadow && shadow->indexCount > 0) {
         parts.shadow = &*shadow;
+        parts.coarser = coarserBuild;
         parts.shadowSpans = &drawnSilhouette->Spans(subMesh);
     }
     AddPasses(item, onlyPass, parts);
@@ -202,12 +203,13 @@ void DrawList::AddPasses(Item item, std::optional<int> onlyPass, const MeshParts
         Item added = item;
         const IndexSpans* spans = parts.spans;
         bool inkedOnly = passes[item.pass].inkedOnly;
-        if (parts.shadow && item.state.queue == RenderQueue::Shadow) {
+        const bool laysShadow = item.state.queue == RenderQueue::Shadow;
+        if (parts.shadow && (laysShadow || (parts.coarser && passes[item.pass].coarse))) {
             added = *parts.shadow;
             added.pass = item.pass;
             added.state = item.state;
             spans = parts.shadowSpans;
-            inkedOnly = false;
+            inkedOnly = inkedOnly && !laysShadow;
         }
         if (spans) {
             const auto [first, end] =

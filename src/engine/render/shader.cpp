@@ -82,6 +82,8 @@ void Shader::AddPass(const std::string& declaration) {
             pass.inkedOnly = true;
         } else if (key == "inplace") {
             pass.inPlace = true;
+        } else if (key == "coarse") {
+            pass.coarse = true;
         } else if (key == "if") {
             pass.condition = value;
         } else {

@@ -33,6 +33,7 @@ struct ShaderPass {
     std::optional<PropertyId> condition;  ///< The pass is skipped while this parameter is 0.
     bool inkedOnly = false;               ///< It draws nothing of a triangle whose corners have no ink.
     bool inPlace = false;                 ///< It draws the corners where they lie, so faces seen side on show nothing.
+    bool coarse = false;                  ///< It draws a model's coarser build, as the shadow does.
 };
 
 /// Both stages and all passes of a shader, from one ".glsl" file and its includes. It is compiled when first drawn.
