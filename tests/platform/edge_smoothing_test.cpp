@@ -17,15 +17,27 @@ TEST_F(EdgeSmoothingTest, ASlantedEdgeComesOutAsARampAndFlatAreasStayAsDrawn) {
     Slot<Drawing>().DrawFrame();
     const Picture picture = Slot<Drawing>().ReadFrame();
 
-    // Along every row that crosses the box's slanted sides, some pixel lies between the two colours.
-    int rampedRows = 0;
-    for (int y = 450; y < 515; y += 4) {
-        const auto between = [&](int x) { return picture.At(x, y).r > 0.1f && picture.At(x, y).r < 0.9f; };
-        int ramps = 0;
-        for (int x = 0; x < 540; ++x) ramps += between(x) ? 1 : 0;
-        rampedRows += ramps >= 2 ? 1 : 0;
+    // Where the box's left side steps from one column to the next, one of the two rows has a pixel between the two
+    // colours there: each stair of the slanted edge is smoothed into a ramp.
+    const auto edgeAt = [&](int y) {
+        int x = 0;
+        while (x < 540 && picture.At(x, y).r > 0.5f) ++x;
+        return x;
+    };
+    const auto isRamped = [&](int y, int x) {
+        for (int near = x - 2; near <= x + 2; ++near) {
+            if (picture.At(near, y).r > 0.1f && picture.At(near, y).r < 0.9f) return true;
+        }
+        return false;
+    };
+    int steps = 0;
+    for (int y = 450; y < 515; ++y) {
+        const int x = edgeAt(y);
+        if (edgeAt(y + 1) == x) continue;
+        ++steps;
+        EXPECT_TRUE(isRamped(y, x) || isRamped(y + 1, edgeAt(y + 1))) << "the step below row " << y;
     }
-    EXPECT_EQ(rampedRows, 17);
+    EXPECT_GT(steps, 10);
     EXPECT_EQ(picture.At(270, 480).r, 0) << "the middle of the box";
     EXPECT_EQ(picture.At(10, 10).r, 1) << "the background";
 }

@@ -24,33 +24,32 @@ uniform sampler2D uPicture;
 uniform vec2 uTexel;
 
 const float LeastContrast = 0.05;      // of brightness, below which nothing is smoothed
-const float RelativeContrast = 0.125;  // of the brightest corner
-const float Sharpness = 8.0;           // how far a nearly straight edge is followed
+const float RelativeContrast = 0.125;  // of the brightest of the five pixels
 
 float Luma(vec4 color) { return dot(color.rgb, vec3(0.299, 0.587, 0.114)); }
-vec4 At(vec2 uv) { return textureLod(uPicture, uv, 0.0); }
+// Beyond the picture's border, the border.
+float LumaAt(ivec2 pixel) {
+    return Luma(texelFetch(uPicture, clamp(pixel, ivec2(0), textureSize(uPicture, 0) - 1), 0));
+}
+vec4 Between(vec2 uv) { return textureLod(uPicture, uv, 0.0); }
 
+// A software renderer runs every line for every pixel, branches included: the pixel and its four neighbours are
+// read as they are, and only the two samples that smooth are filtered.
 void main() {
-    // Each corner sample is the mean of the four pixels around it.
-    float nw = Luma(At(vUv + vec2(-0.5, 0.5) * uTexel));
-    float ne = Luma(At(vUv + vec2(0.5, 0.5) * uTexel));
-    float sw = Luma(At(vUv + vec2(-0.5, -0.5) * uTexel));
-    float se = Luma(At(vUv + vec2(0.5, -0.5) * uTexel));
-    vec4 centre = At(vUv);
+    ivec2 pixel = ivec2(gl_FragCoord.xy);
+    vec4 centre = texelFetch(uPicture, pixel, 0);
     float m = Luma(centre);
-    float highest = max(max(nw, ne), max(sw, se));
-    float lowest = min(min(nw, ne), min(sw, se));
-    float range = max(highest, m) - min(lowest, m);
-    // The way along the edge, square to the way brightness changes; the samples are taken along it.
-    vec2 along = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
-    along = along / max(length(along), 1e-5);
-    vec4 near = (At(vUv - along * 0.5 * uTexel) + At(vUv + along * 0.5 * uTexel)) * 0.5;
-    vec2 further = clamp(along / max(min(abs(along.x), abs(along.y)) * Sharpness, 1e-5), -2.0, 2.0);
-    vec4 far = near * 0.5 + (At(vUv - further * uTexel) + At(vUv + further * uTexel)) * 0.25;
-    // The far samples may cross another edge; then the near ones serve.
-    float farLuma = Luma(far);
-    vec4 smoothed = farLuma < min(lowest, m) || farLuma > max(highest, m) ? near : far;
-    float isEdge = step(max(LeastContrast, max(highest, m) * RelativeContrast), range);
+    float n = LumaAt(pixel + ivec2(0, 1));
+    float s = LumaAt(pixel - ivec2(0, 1));
+    float e = LumaAt(pixel + ivec2(1, 0));
+    float w = LumaAt(pixel - ivec2(1, 0));
+    float highest = max(max(max(n, s), max(e, w)), m);
+    float range = highest - min(min(min(n, s), min(e, w)), m);
+    // The way along the edge, square to the way brightness changes; the pixel takes the mean of two points on it.
+    vec2 along = vec2(s - n, w - e);
+    along = along / max(length(along), 1e-5) * 0.5 * uTexel;
+    vec4 smoothed = (Between(vUv - along) + Between(vUv + along)) * 0.5;
+    float isEdge = step(max(LeastContrast, highest * RelativeContrast), range);
     fragColor = mix(centre, smoothed, isEdge);
 }
 #endif
