@@ -17,12 +17,19 @@ void Point(Attribute attribute, std::size_t bytes, std::size_t stride, std::size
                           static_cast<GLsizei>(stride), reinterpret_cast<const void*>(offset));
 }
 
+/// Puts an array after those before it, or leaves the attribute to its default when the mesh lacks it.
 template <class T>
-void Pack(std::vector<std::byte>& bytes, Attribute attribute, const std::vector<T>& values, std::size_t count) {
+void Pack(std::size_t& offset, Attribute attribute, const std::vector<T>& values, std::size_t count) {
     if (values.size() < count) return;
-    Point(attribute, sizeof(T), 0, bytes.size());
-    const auto added = std::as_bytes(std::span(values));
-    bytes.insert(bytes.end(), added.begin(), added.end());
+    Point(attribute, sizeof(T), 0, offset);
+    const std::size_t bytes = count * sizeof(T);
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes), values.data());
+    offset += bytes;
+}
+
+template <class T>
+std::size_t SizeOf(const std::vector<T>& values, std::size_t count) {
+    return values.size() < count ? 0 : count * sizeof(T);
 }
 
 void Fill(GLenum target, std::span<const std::byte> bytes) {
@@ -33,21 +40,27 @@ void Fill(GLenum target, std::span<const std::byte> bytes) {
 
 MeshBuffers::MeshBuffers(const MeshData& mesh) {
     const std::size_t count = mesh.vertices.size();
-    std::vector<int> indices;
-    for (const std::vector<int>& subMesh : mesh.subMeshes)
-        indices.insert(indices.end(), subMesh.begin(), subMesh.end());
+    // Joined draws come with one sub-mesh, every frame: theirs are uploaded as they are.
+    std::vector<int> joined;
+    if (mesh.subMeshes.size() != 1) {
+        for (const std::vector<int>& subMesh : mesh.subMeshes)
+            joined.insert(joined.end(), subMesh.begin(), subMesh.end());
+    }
+    const std::span<const int> indices = mesh.subMeshes.size() == 1 ? std::span(mesh.subMeshes[0]) : std::span(joined);
     if (std::ranges::any_of(indices, [&](int index) { return static_cast<std::size_t>(index) >= count; })) {
         throw OutOfRangeError("A triangle of the mesh names a vertex that it does not have");
     }
     Create(indices);
-    std::vector<std::byte> bytes;
-    Pack(bytes, Position, mesh.vertices, count);
-    Pack(bytes, Uv, mesh.uvs, count);
-    Pack(bytes, Tint, mesh.colors, count);
-    Pack(bytes, Normal, mesh.normals, count);
-    Pack(bytes, Grain, mesh.grains, count);
-    Pack(bytes, Finish, mesh.finishes, count);
-    Fill(GL_ARRAY_BUFFER, bytes);
+    const std::size_t bytes = SizeOf(mesh.vertices, count) + SizeOf(mesh.uvs, count) + SizeOf(mesh.colors, count) +
+                              SizeOf(mesh.normals, count) + SizeOf(mesh.grains, count) + SizeOf(mesh.finishes, count);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), nullptr, GL_STATIC_DRAW);
+    std::size_t offset = 0;
+    Pack(offset, Position, mesh.vertices, count);
+    Pack(offset, Uv, mesh.uvs, count);
+    Pack(offset, Tint, mesh.colors, count);
+    Pack(offset, Normal, mesh.normals, count);
+    Pack(offset, Grain, mesh.grains, count);
+    Pack(offset, Finish, mesh.finishes, count);
 }
 
 MeshBuffers::MeshBuffers(const DrawList& list) {

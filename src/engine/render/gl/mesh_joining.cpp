@@ -96,11 +96,14 @@ public:
                 indices += member->indexCount;
             }
         }
-        for (auto* values : {&data.vertices, &data.normals, &data.grains, &data.finishes}) values->reserve(vertices);
-        data.uvs.reserve(vertices);
-        data.colors.reserve(vertices);
+        for (auto* values : {&data.vertices, &data.normals, &data.grains, &data.finishes}) values->resize(vertices);
+        data.uvs.resize(vertices);
+        data.colors.resize(vertices);
         data.subMeshes.emplace_back().reserve(indices);
         for (JoinedDraws::Draw* draw : draws) Place(*draw);
+        for (auto* values : {&data.vertices, &data.normals, &data.grains, &data.finishes}) values->resize(placedCount);
+        data.uvs.resize(placedCount);
+        data.colors.resize(placedCount);
     }
 
     const MeshData& Data() const { return data; }
@@ -131,8 +134,9 @@ private:
             if (done.first == &mesh && done.second == matrix) return first;
         }
         const MeshData& from = mesh.Data();
-        const std::size_t start = data.vertices.size();
+        const std::size_t start = placedCount;
         const std::size_t count = from.vertices.size();
+        placedCount += count;
         placed.push_back({{&mesh, matrix}, static_cast<int>(start)});
         // As the shaders' uNormalMatrix turns normals: by the cofactors.
         const glm::mat3 m(matrix);
@@ -142,18 +146,30 @@ private:
         const auto has = [&](const auto& values) { return values.size() >= count; };
         const bool hasNormals = has(from.normals), hasGrains = has(from.grains), hasUvs = has(from.uvs);
         const bool hasColors = has(from.colors), hasFinishes = has(from.finishes);
-        for (std::size_t i = 0; i < count; ++i) {
-            data.vertices.push_back(m * from.vertices[i] + shift);
-            data.normals.push_back(normals * (hasNormals ? from.normals[i] : -Axis::forward));
-            data.grains.push_back(hasGrains ? m * from.grains[i] : Vector3(0));
-            data.uvs.push_back(hasUvs ? from.uvs[i] : Vector2(0));
-            data.colors.push_back(hasColors ? from.colors[i] : Color::White());
-            data.finishes.push_back(hasFinishes ? from.finishes[i] : Vector3(1));
-        }
+        // Written through pointers into arrays sized beforehand: this runs for every corner that moves, each frame.
+        Vector3* const vertices = data.vertices.data() + start;
+        Vector3* const turned = data.normals.data() + start;
+        Vector3* const grains = data.grains.data() + start;
+        for (std::size_t i = 0; i < count; ++i) vertices[i] = m * from.vertices[i] + shift;
+        for (std::size_t i = 0; i < count; ++i) turned[i] = normals * (hasNormals ? from.normals[i] : -Axis::forward);
+        for (std::size_t i = 0; i < count; ++i) grains[i] = hasGrains ? m * from.grains[i] : Vector3(0);
+        CopyOrFill(from.uvs, hasUvs, Vector2(0), data.uvs.data() + start, count);
+        CopyOrFill(from.colors, hasColors, Color::White(), data.colors.data() + start, count);
+        CopyOrFill(from.finishes, hasFinishes, Vector3(1), data.finishes.data() + start, count);
         return static_cast<int>(start);
     }
 
+    template <class T>
+    static void CopyOrFill(const std::vector<T>& from, bool has, const T& missing, T* to, std::size_t count) {
+        if (has) {
+            std::copy_n(from.data(), count, to);
+        } else {
+            std::fill_n(to, count, missing);
+        }
+    }
+
     MeshData data;
+    std::size_t placedCount = 0;
     std::vector<std::pair<std::pair<const Mesh*, Matrix4>, int>> placed;
 };
 
