@@ -117,7 +117,7 @@ TEST_F(RenderTest, AModelDrawnSmallIsBuiltWithFewerSides) {
     EXPECT_EQ(boxTriangles(0.2f, 0.1f), boxTriangles(0.2f, 0.2f));
 }
 
-TEST_F(RenderTest, AModelLaysItsShadowAndInkFromACoarserBuildAndInksOnlyItsInkedSolids) {
+TEST_F(RenderTest, AModelInksFromACoarserBuildLaysItsShadowFromACoarserStillAndInksOnlyItsInkedSolids) {
     const float pixelsPerUnit = Collect().PixelsPerUnit();
     const float scale = 22 / pixelsPerUnit;  // as a level's view draws a piece
     // Turned out of the screen's plane, so that any face may be seen and every pass takes the whole mesh.
@@ -131,26 +131,28 @@ TEST_F(RenderTest, AModelLaysItsShadowAndInkFromACoarserBuildAndInksOnlyItsInked
     const auto mixed = spawn(R"({"solids": [{"sphere": 2, "ink": 0}, {"box": 1}, {"sphere": 1, "ink": 0}]})");
     const auto plain = spawn(R"({"sphere": 1, "ink": 0})");
     const auto box = Model(R"({"box": 1})");
-    // Large on screen, so drawn at full detail: its shadow and ink still come from a coarser build.
-    const auto big = spawn(R"({"sphere": 0.5})", 4);
+    // Large on screen, so drawn at full detail: its ink and shadow still come from coarser builds.
+    const auto big = spawn(R"({"sphere": 1})", 4);
 
     std::map<std::pair<const Mesh*, RenderQueue>, int> drawn;  // indices, by mesh and queue
     const DrawList list = Collect();
     for (const DrawList::Item& item : list.Items()) drawn[{item.mesh, item.state.queue}] += item.indexCount;
     const Mesh& body = mixed->ForScreen(22);
-    const Mesh& shadow = mixed->ForScreen(11);
-    ASSERT_NE(&body, &shadow);
-    EXPECT_LT(shadow.TriangleCount(), body.TriangleCount());
+    const Mesh& ink = mixed->ForScreen(11);
+    const Mesh& shadow = mixed->ForScreen(5.5f);
+    EXPECT_LT(ink.TriangleCount(), body.TriangleCount());
+    EXPECT_LT(shadow.TriangleCount(), ink.TriangleCount());
     const std::map<std::pair<const Mesh*, RenderQueue>, int> expected{
         // The ink shares the opaque queue with the body, and reaches only the box.
         {{&body, RenderQueue::Opaque}, 3 * body.TriangleCount()},
-        {{&shadow, RenderQueue::Opaque}, 3 * box->ForScreen(11).TriangleCount()},
+        {{&ink, RenderQueue::Opaque}, 3 * box->ForScreen(11).TriangleCount()},
         {{&shadow, RenderQueue::Shadow}, 3 * shadow.TriangleCount()},
         {{&plain->ForScreen(22), RenderQueue::Opaque}, 3 * plain->ForScreen(22).TriangleCount()},
-        {{&plain->ForScreen(11), RenderQueue::Shadow}, 3 * plain->ForScreen(11).TriangleCount()},
+        {{&plain->ForScreen(5.5f), RenderQueue::Shadow}, 3 * plain->ForScreen(5.5f).TriangleCount()},
         {{big.get(), RenderQueue::Opaque}, 3 * big->TriangleCount()},
         {{&big->ForScreen(44), RenderQueue::Opaque}, 3 * big->ForScreen(44).TriangleCount()},
-        {{&big->ForScreen(44), RenderQueue::Shadow}, 3 * big->ForScreen(44).TriangleCount()}};
+        {{&big->ForScreen(22), RenderQueue::Shadow}, 3 * big->ForScreen(22).TriangleCount()}};
+    ASSERT_LT(big->ForScreen(22).TriangleCount(), big->ForScreen(44).TriangleCount());
     ASSERT_LT(big->ForScreen(44).TriangleCount(), big->TriangleCount());
     EXPECT_EQ(drawn, expected);
 }

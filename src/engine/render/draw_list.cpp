@@ -149,7 +149,7 @@ void DrawList::RequestSharpness(Texture& texture, std::array<BatchVertex, 3> tri
 
 void DrawList::AddMesh(const Mesh& mesh, int subMesh, const Matrix4& toWorld, const Material& material,
                        const PropertyBlock* properties, std::optional<int> onlyPass, std::optional<int> indexLimit,
-                       const Mesh* silhouette, std::optional<int> silhouetteLimit, bool coarserBuild) {
+                       const Mesh* silhouette, std::optional<int> silhouetteLimit, const Mesh* coarse) {
     // A mesh that the material bends, or that is cut short, may turn any face to the camera. One seen from behind
     // draws its twin ordered so.
     std::optional<ShownSides> sides;
@@ -157,8 +157,8 @@ void DrawList::AddMesh(const Mesh& mesh, int subMesh, const Matrix4& toWorld, co
         sides = SidesShown(view, toWorld);
     }
     const bool isSeenFromBehind = sides && sides->turned;
-    const Mesh& drawn = isSeenFromBehind ? mesh.SeenFromBehind() : mesh;
-    const Mesh* drawnSilhouette = silhouette && isSeenFromBehind ? &silhouette->SeenFromBehind() : silhouette;
+    const auto seen = [&](const Mesh* built) { return built && isSeenFromBehind ? &built->SeenFromBehind() : built; };
+    const Mesh& drawn = *seen(&mesh);
 
     const auto itemOf = [&](const Mesh& built) {
         Item item = placement;
@@ -172,17 +172,18 @@ void DrawList::AddMesh(const Mesh& mesh, int subMesh, const Matrix4& toWorld, co
     Item item = itemOf(drawn);
     if (indexLimit) item.indexCount = std::clamp(*indexLimit / 3 * 3, 0, item.indexCount);
     if (item.indexCount <= 0) return;
-    // Only the whole of a mesh has a coarser twin, unless the twin is cut short too.
-    std::optional<Item> shadow;
-    if (drawnSilhouette && (!indexLimit || silhouetteLimit)) {
-        shadow = itemOf(*drawnSilhouette);
-        if (silhouetteLimit) shadow->indexCount = std::clamp(*silhouetteLimit / 3 * 3, 0, shadow->indexCount);
-    }
     MeshParts parts{.spans = &drawn.Spans(subMesh), .sides = sides};
-    if (shadow && shadow->indexCount > 0) {
-        parts.shadow = &*shadow;
-        parts.coarser = coarserBuild;
-        parts.shadowSpans = &drawnSilhouette->Spans(subMesh);
+    // Only the whole of a mesh has coarser twins, unless the silhouette is cut short too.
+    std::optional<Item> shadow;
+    if (const Mesh* built = seen(silhouette); built && (!indexLimit || silhouetteLimit)) {
+        shadow = itemOf(*built);
+        if (silhouetteLimit) shadow->indexCount = std::clamp(*silhouetteLimit / 3 * 3, 0, shadow->indexCount);
+        if (shadow->indexCount > 0) parts.shadow = {&*shadow, &built->Spans(subMesh)};
+    }
+    std::optional<Item> coarser;
+    if (const Mesh* built = seen(coarse); built && !indexLimit) {
+        coarser = itemOf(*built);
+        parts.coarse = {&*coarser, &built->Spans(subMesh)};
     }
     AddPasses(item, onlyPass, parts);
 }
@@ -204,11 +205,14 @@ void DrawList::AddPasses(Item item, std::optional<int> onlyPass, const MeshParts
         const IndexSpans* spans = parts.spans;
         bool inkedOnly = passes[item.pass].inkedOnly;
         const bool laysShadow = item.state.queue == RenderQueue::Shadow;
-        if (parts.shadow && (laysShadow || (parts.coarser && passes[item.pass].coarse))) {
-            added = *parts.shadow;
+        const MeshParts::Twin& twin = laysShadow                 ? parts.shadow
+                                      : passes[item.pass].coarse ? parts.coarse
+                                                                 : MeshParts::Twin{};
+        if (twin.item) {
+            added = *twin.item;
             added.pass = item.pass;
             added.state = item.state;
-            spans = parts.shadowSpans;
+            spans = twin.spans;
             inkedOnly = inkedOnly && !laysShadow;
         }
         if (spans) {

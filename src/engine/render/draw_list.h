@@ -75,14 +75,14 @@ public:
     void AddTriangles(std::span<const BatchVertex> points, std::span<const int> triangles, const BatchStyle& style,
                       const Matrix4& toWorld = Matrix4(1));
     /// `indexLimit` draws only the sub-mesh's first indices. The passes that lay a shadow draw `silhouette` instead
-    /// when it is given: the same shape in fewer triangles, whose flat, faint shape shows no facets. The passes marked
-    /// `coarse` draw it too when it is `coarserBuild`, a build of the same model with fewer sides, which they only
-    /// rim the body with. Under an `indexLimit` it takes the place of the mesh only with a `silhouetteLimit` of its
-    /// own.
+    /// when it is given: the same shape in fewer triangles, whose flat, faint shape shows no facets. Under an
+    /// `indexLimit` it takes the place of the mesh only with a `silhouetteLimit` of its own. The passes marked
+    /// `coarse` draw `coarse` instead when it is given and the whole mesh is drawn: a build of the same model with
+    /// fewer sides, which they only rim the body with.
     void AddMesh(const Mesh& mesh, int subMesh, const Matrix4& toWorld, const Material& material,
                  const PropertyBlock* properties = nullptr, std::optional<int> onlyPass = {},
                  std::optional<int> indexLimit = {}, const Mesh* silhouette = nullptr,
-                 std::optional<int> silhouetteLimit = {}, bool coarserBuild = false);
+                 std::optional<int> silhouetteLimit = {}, const Mesh* coarse = nullptr);
 
     /// Of triangles that are not drawn in this frame, such as a graphic's that is still clear: rasterises their picture
     /// now for the size at which they would be drawn, so that the frame that first shows them need not.
@@ -100,15 +100,18 @@ public:
     const std::vector<int>& Indices() const { return indices; }
 
 private:
-    /// The parts of a mesh that its passes draw: `shadow` stands in for it in the passes that lay a shadow, and in
-    /// the coarse ones when it is `coarser`, and the spans leave out what a pass does not need, as far as it is known
-    /// which faces are shown.
+    /// The parts of a mesh that its passes draw: `shadow` stands in for it in the passes that lay a shadow, `coarse`
+    /// in the coarse ones, and the spans leave out what a pass does not need, as far as it is known which faces are
+    /// shown.
     struct MeshParts {
-        const Item* shadow = nullptr;
-        bool coarser = false;
+        struct Twin {
+            const Item* item = nullptr;
+            const IndexSpans* spans = nullptr;
+        };
         const IndexSpans* spans = nullptr;
-        const IndexSpans* shadowSpans = nullptr;
         std::optional<ShownSides> sides;
+        Twin shadow;
+        Twin coarse;
     };
 
     void AddBatch(std::span<const BatchVertex> points, int firstIndex, BatchStyle style, const Matrix4& toWorld);

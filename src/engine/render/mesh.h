@@ -102,7 +102,8 @@ private:
     mutable std::optional<Bounds> bounds;
     mutable std::vector<IndexSpans> spans;  // for each sub-mesh, once asked
     mutable std::unique_ptr<MeshBuffers> buffers;
-    mutable std::array<std::unique_ptr<Mesh>, 3> coarser;  // at half, a quarter and an eighth of the detail
+    mutable std::array<std::unique_ptr<Mesh>, 4>
+        coarser;  // at a half, a quarter, an eighth and a sixteenth of the detail
     mutable std::unique_ptr<Mesh> behind;
     mutable bool isOrderedByFacing = false;
     mutable bool needsBuilding = false;

@@ -14,15 +14,17 @@ void MeshRenderer::Draw(DrawList& list) {
     const float scale = std::max(
         {glm::length(Vector3(toWorld[0])), glm::length(Vector3(toWorld[1])), glm::length(Vector3(toWorld[2]))});
     const Mesh& drawn = mesh->ForScreen(list.PixelsPerUnit() * scale);
-    // The shadow comes from a silhouette set by code, or else a build a level coarser than the body's, even for a
-    // model large on screen: its flat, faint shape shows no facets. The ink takes only the build.
-    const Mesh& shadow = silhouette ? *silhouette : mesh->ForScreen(list.PixelsPerUnit() * scale, 1);
+    // The ink's band comes from a build a level coarser than the body's, even for a model large on screen. The shadow
+    // comes from a silhouette set by code, or else a level coarser still: its flat, faint shape shows no facets.
+    const Mesh& ink = mesh->ForScreen(list.PixelsPerUnit() * scale, 1);
+    const Mesh& shadow = silhouette ? *silhouette : mesh->ForScreen(list.PixelsPerUnit() * scale, 2);
     const std::vector<std::shared_ptr<Material>>& materials = SharedMaterials();
     const int lastMaterial = static_cast<int>(materials.size()) - 1;
     const int lastSubMesh = drawn.SubMeshCount() - 1;
     for (int i = 0; i <= std::max(lastMaterial, lastSubMesh); ++i) {
         list.AddMesh(drawn, std::min(i, lastSubMesh), toWorld, *materials[std::min(i, lastMaterial)],
-                     &GetPropertyBlock(), {}, drawnIndices, &shadow, drawnSilhouetteIndices, !silhouette);
+                     &GetPropertyBlock(), {}, drawnIndices, &shadow, drawnSilhouetteIndices,
+                     silhouette ? nullptr : &ink);
     }
 }
 
