@@ -304,7 +304,7 @@ void RenderTexture::BindAsSource() {
     if (!std::exchange(isResolved, true)) {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glViewport(0, 0, Width(), Height());
-        Slot<EdgeSmoothing>().Apply(drawnColor, Size());
+        Slot<EdgeSmoothing>().Apply(drawnColor);
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
 }

@@ -13,8 +13,9 @@ public:
     EdgeSmoothing();
     ~EdgeSmoothing();
 
-    /// Draws `picture`, a texture of `size` pixels, over the whole viewport. Leaves the GL state for a painter to set.
-    void Apply(unsigned picture, Vector2Int size) const;
+    /// Draws `picture`, a texture of the viewport's size, over the whole viewport. Leaves the GL state for a painter to
+    /// set.
+    void Apply(unsigned picture) const;
 
 private:
     std::unique_ptr<Program> program;
