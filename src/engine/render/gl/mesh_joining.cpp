@@ -84,60 +84,70 @@ struct Part {
     int indexCount = 0;
 };
 
-/// Corners placed in the world, for the draws that are given them.
+/// The arrays that corners are placed into, kept from one placing to the next: growing them fills what they gain,
+/// and every frame places thousands of corners, each of which is written anyway.
+struct PlacingArrays {
+    MeshData data;
+};
+
+/// Corners placed in the world, for the draws that are given them. What it holds lasts until the next one is made.
 class Placing {
 public:
-    explicit Placing(const std::vector<JoinedDraws::Draw*>& draws) {
+    explicit Placing(const std::vector<JoinedDraws::Draw*>& draws) : data(Slot<PlacingArrays>().data) {
         std::size_t vertices = 0;
         std::size_t indices = 0;
         for (const JoinedDraws::Draw* draw : draws) {
             for (const DrawList::Item* member : draw->members) {
-                vertices += member->mesh->Vertices().size();
+                if (!IsPlaced(*member)) {
+                    placed.push_back({{member->mesh, member->matrix}, static_cast<int>(vertices)});
+                    vertices += member->mesh->Vertices().size();
+                }
                 indices += member->indexCount;
             }
         }
         for (auto* values : {&data.vertices, &data.normals, &data.grains, &data.finishes}) values->resize(vertices);
         data.uvs.resize(vertices);
         data.colors.resize(vertices);
-        data.subMeshes.emplace_back().reserve(indices);
-        for (JoinedDraws::Draw* draw : draws) Place(*draw);
-        for (auto* values : {&data.vertices, &data.normals, &data.grains, &data.finishes}) values->resize(placedCount);
-        data.uvs.resize(placedCount);
-        data.colors.resize(placedCount);
+        data.subMeshes.resize(1);
+        data.subMeshes[0].resize(indices);
+        for (const auto& [mesh, first] : placed) Place(*mesh.first, mesh.second, first);
+        int* to = data.subMeshes[0].data();
+        for (JoinedDraws::Draw* draw : draws) to = Join(*draw, to);
     }
 
     const MeshData& Data() const { return data; }
 
 private:
-    void Place(JoinedDraws::Draw& draw) {
-        std::vector<int>& indices = data.subMeshes[0];
-        draw.firstIndex = static_cast<int>(indices.size());
+    bool IsPlaced(const DrawList::Item& member) const { return FirstVertexOf(member) >= 0; }
+
+    int FirstVertexOf(const DrawList::Item& member) const {
+        for (const auto& [done, first] : placed) {
+            if (done.first == member.mesh && done.second == member.matrix) return first;
+        }
+        return -1;
+    }
+
+    int* Join(JoinedDraws::Draw& draw, int* to) {
+        draw.firstIndex = static_cast<int>(to - data.subMeshes[0].data());
         for (const DrawList::Item* member : draw.members) {
-            const int first = FirstVertexOf(*member->mesh, member->matrix);
+            const int first = FirstVertexOf(*member);
             // A mirrored model is wound the other way; its corners are now placed, so its triangles are turned back.
             const bool mirrored = glm::determinant(glm::mat3(member->matrix)) < 0;
             const std::span<const int> own = IndicesOf(*member->mesh, member->firstIndex, member->indexCount);
-            const std::size_t at = indices.size();
-            indices.resize(at + own.size());
-            int* to = indices.data() + at;
             for (std::size_t i = 0; i + 2 < own.size(); i += 3, to += 3) {
                 to[0] = first + own[i];
                 to[1] = first + own[i + (mirrored ? 2 : 1)];
                 to[2] = first + own[i + (mirrored ? 1 : 2)];
             }
         }
-        draw.indexCount = static_cast<int>(indices.size()) - draw.firstIndex;
+        draw.indexCount = static_cast<int>(to - data.subMeshes[0].data()) - draw.firstIndex;
+        return to;
     }
 
-    int FirstVertexOf(const Mesh& mesh, const Matrix4& matrix) {
-        for (const auto& [done, first] : placed) {
-            if (done.first == &mesh && done.second == matrix) return first;
-        }
+    void Place(const Mesh& mesh, const Matrix4& matrix, int first) {
         const MeshData& from = mesh.Data();
-        const std::size_t start = placedCount;
+        const auto start = static_cast<std::size_t>(first);
         const std::size_t count = from.vertices.size();
-        placedCount += count;
-        placed.push_back({{&mesh, matrix}, static_cast<int>(start)});
         // As the shaders' uNormalMatrix turns normals: by the cofactors.
         const glm::mat3 m(matrix);
         const Vector3 shift(matrix[3]);
@@ -156,7 +166,6 @@ private:
         CopyOrFill(from.uvs, hasUvs, Vector2(0), data.uvs.data() + start, count);
         CopyOrFill(from.colors, hasColors, Color::White(), data.colors.data() + start, count);
         CopyOrFill(from.finishes, hasFinishes, Vector3(1), data.finishes.data() + start, count);
-        return static_cast<int>(start);
     }
 
     template <class T>
@@ -168,8 +177,7 @@ private:
         }
     }
 
-    MeshData data;
-    std::size_t placedCount = 0;
+    MeshData& data;
     std::vector<std::pair<std::pair<const Mesh*, Matrix4>, int>> placed;
 };
 
