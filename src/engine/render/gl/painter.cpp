@@ -44,6 +44,20 @@ void Tally(const DrawList::Item& item, std::vector<DrawTally>& tallies, int draw
     found->draws += draws;
 }
 
+/// Of the target, the share that the meshes of a draw cover at most: the boxes around them on screen. Other
+/// triangles, such as sprites and text, count for nothing.
+float ShareOfTarget(const JoinedDraws::Draw& draw, const DrawList& list) {
+    const auto shareOf = [&](const DrawList::Item& item) {
+        if (!item.mesh || item.style.material->GetShader()->MovesVertices()) return 0.f;
+        const Vector3 size = item.mesh->GetBounds().Transformed(list.View() * item.matrix).size;
+        const Matrix4& projection = list.Projection();
+        return std::min(size.x * projection[0][0] / 2, 1.f) * std::min(size.y * projection[1][1] / 2, 1.f);
+    };
+    float share = draw.members.empty() ? shareOf(*draw.item) : 0;
+    for (const DrawList::Item* member : draw.members) share += shareOf(*member);
+    return share;
+}
+
 }  // namespace
 
 void Painter::Clear(std::optional<Color> color, bool depth) {
@@ -80,6 +94,9 @@ void Painter::Paint() {
                 if (stats.tallies) Tally(*member, *stats.tallies, member == draw.item ? 1 : 0);
             }
         });
+        if ((queued += ShareOfTarget(draw, list)) < 1) continue;
+        queued = 0;
+        glFlush();
     }
 }
 

@@ -31,6 +31,12 @@ private:
     DrawStats& stats;
     bool joins;
     std::optional<RenderState> state;
+    /// How many screenfuls of pixels the draws queued since the last flush cover at most. A software renderer holds
+    /// what is queued until the picture is read: its threads sit idle while this one queues every draw, and then this
+    /// one waits while they shade. Handed over a screenful at a time, one part is shaded while the next is queued. A
+    /// flush costs each of the renderer's threads a wake-up and a walk over every tile, which a screenful of shading
+    /// outweighs many times over; a flush after every draw costs more than it saves.
+    float queued = 0;
 };
 
 }  // namespace Engine
