@@ -6,6 +6,7 @@
 #pragma pass INK cull=front if=_InkWidth inked coarse  // its band only rims the body
 #pragma pass SHADOW queue=Shadow blend=alpha zwrite=off once if=_OutlineRange
 #pragma batches  // uScreenSize only narrows the ink
+#pragma keyword TEXTURED BODY
 
 uniform vec4 _Color = vec4(1, 1, 1, 1);
 uniform vec4 _TintColor = vec4(1, 1, 1, 1);

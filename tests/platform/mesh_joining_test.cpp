@@ -1,5 +1,6 @@
 #include "engine/render/drawing.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/shader.h"
 #include "platform/gl_surface.h"
 #include "support/engine_test.h"
 
@@ -112,6 +113,17 @@ TEST_F(MeshJoiningTest, AMeshEditedWhereItRestsIsDrawnAsItIsNow) {
 
     const Frame joined = Draw(true);
     EXPECT_LE(Difference(Draw(false).picture, joined.picture), 2);
+}
+
+// A textured toon body samples its picture; its ink and shadow read no picture, and are the plain ones' programs, so
+// that the driver holds no copy of them.
+TEST_F(MeshJoiningTest, APassThatReadsNoneOfAMaterialsKeywordsSharesItsProgram) {
+    const std::shared_ptr<Shader> toon = Assets().Load<Shader>("Shaders/Toon");
+    const std::set<std::string> textured{"TEXTURED"};
+    for (int pass = 0; pass < std::ssize(toon->Passes()); ++pass) {
+        const bool readsIt = toon->Passes().at(pass).name == "BODY";
+        EXPECT_EQ(toon->GetProgram(pass, textured) != toon->GetProgram(pass, {}), readsIt) << pass;
+    }
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ Shader::~Shader() = default;
 
 void Shader::AddText(const std::string& text, std::set<std::string>& included) {
     constexpr std::string_view PassPrefix = "#pragma pass ";
+    constexpr std::string_view KeywordPrefix = "#pragma keyword ";
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
         line = line.substr(0, line.find("//"));
@@ -60,6 +61,8 @@ void Shader::AddText(const std::string& text, std::set<std::string>& included) {
             batches = true;
         } else if (line.starts_with("#pragma alone")) {
             isAlone = true;
+        } else if (line.starts_with(KeywordPrefix)) {
+            AddKeyword(line.substr(KeywordPrefix.size()));
         } else if (line.starts_with("uniform ")) {
             AddUniform(line);
         } else {
@@ -93,6 +96,14 @@ void Shader::AddPass(const std::string& declaration) {
     if (std::ranges::find(passes, pass.name, &ShaderPass::name) == passes.end()) passes.push_back(pass);
 }
 
+void Shader::AddKeyword(const std::string& declaration) {
+    std::istringstream words(declaration);
+    std::string keyword;
+    words >> keyword;
+    std::set<std::string>& readers = keywordPasses[keyword];
+    for (std::string pass; words >> pass;) readers.insert(pass);
+}
+
 // The language has no initial values for uniforms: they are taken out here.
 void Shader::AddUniform(const std::string& line) {
     const std::string declaration = line.substr(0, line.find_first_of("=;"));
@@ -109,6 +120,23 @@ void Shader::AddUniform(const std::string& line) {
 }
 
 Program* Shader::GetProgram(int pass, const std::set<std::string>& keywords) {
+    const auto [chosen, isNew] = chosenPrograms[pass].try_emplace(keywords);
+    if (isNew) chosen->second = Compiled(pass, KeywordsReadBy(pass, keywords));
+    return chosen->second;
+}
+
+std::set<std::string> Shader::KeywordsReadBy(int pass, const std::set<std::string>& keywords) const {
+    std::set<std::string> read;
+    for (const std::string& keyword : keywords) {
+        const auto readers = keywordPasses.find(keyword);
+        if (readers == keywordPasses.end() || readers->second.contains(passes.at(pass).name)) read.insert(keyword);
+    }
+    return read;
+}
+
+// Each program holds a megabyte or so of the driver's memory, so that materials share one where their keywords differ
+// only in what the pass does not read.
+Program* Shader::Compiled(int pass, const std::set<std::string>& keywords) {
     const auto [entry, isNew] = programs[pass].try_emplace(keywords);
     if (!isNew) return entry->second.get();
 

@@ -53,13 +53,18 @@ public:
     /// reads more says `#pragma alone`.
     bool Batches() const { return batches && !isAlone; }
 
-    /// Throws a `ContentError` the first time that a variant fails to compile, and gives null from then on.
+    /// Throws a `ContentError` the first time that a variant fails to compile, and gives null from then on. A keyword
+    /// that `#pragma keyword NAME PASS...` gives to other passes only is left out, so that the materials with and
+    /// without it share this pass's program.
     Program* GetProgram(int pass, const std::set<std::string>& keywords);
 
 private:
     void AddText(const std::string& text, std::set<std::string>& included);
     void AddPass(const std::string& declaration);
     void AddUniform(const std::string& line);
+    void AddKeyword(const std::string& declaration);
+    std::set<std::string> KeywordsReadBy(int pass, const std::set<std::string>& keywords) const;
+    Program* Compiled(int pass, const std::set<std::string>& keywords);
 
     std::string source;
     std::vector<ShaderPass> passes;
@@ -67,7 +72,9 @@ private:
     bool movesVertices = false;
     bool batches = false;
     bool isAlone = false;
-    std::map<int, std::map<std::set<std::string>, std::unique_ptr<Program>>> programs;
+    std::map<std::string, std::set<std::string>> keywordPasses;  ///< The passes that read a keyword, where stated.
+    std::map<int, std::map<std::set<std::string>, std::unique_ptr<Program>>> programs;  ///< By the keywords read.
+    std::map<int, std::map<std::set<std::string>, Program*>> chosenPrograms;            ///< By a material's keywords.
 };
 
 }  // namespace Engine
