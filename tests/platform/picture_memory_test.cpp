@@ -88,4 +88,27 @@ TEST_F(PictureMemoryTest, AnSvgShownLargeOnceAndThenOnlySmallIsRasterisedSmallAg
     EXPECT_TRUE(Draw().bytes == shrunk.bytes);
 }
 
+TEST_F(PictureMemoryTest, APictureNotDrawnSinceTheLastUnloadLetsGoOfItsPixelsHoweverSmallAndDrawsTheSameAgain) {
+    const Ref<SpriteRenderer> shown = Show("Sprites/Liquids/Acid", 2);
+    const Picture before = Draw();
+    const std::shared_ptr<Texture> texture = shown->GetSprite()->texture;
+    ASSERT_TRUE(texture->IsUploaded());
+    shown->GetObject()->SetActive(false);
+    Assets().UnloadUnused();  // Drawn since the texture was made.
+    EXPECT_TRUE(texture->IsUploaded());
+    Assets().UnloadUnused();
+    EXPECT_FALSE(texture->IsUploaded()) << "a small one too";
+
+    // Made ready for a screen that was never shown.
+    texture->RequestScale(4);
+    texture->Prepare();
+    EXPECT_GT(texture->HeldPixelBytes(), 0u);
+    Assets().UnloadUnused();
+    EXPECT_EQ(texture->HeldPixelBytes(), 0u);
+
+    shown->GetObject()->SetActive(true);
+    EXPECT_TRUE(Draw().bytes == before.bytes);
+    EXPECT_TRUE(texture->IsUploaded());
+}
+
 }  // namespace

@@ -19,7 +19,6 @@ constexpr float LargestSide = 2048;
 constexpr float SmallestSide = 48;
 constexpr float Headroom = 1.2f;  // So that a growing picture is not rasterised at every frame.
 constexpr float Oversize = 2;     // How much larger than its use a raster may stay: four times the pixels.
-constexpr std::size_t LargeBytes = 512 * 1024;  // Of a picture that is worth letting go while it is not drawn.
 
 /// Takes over a decoded image, and gives its rows bottom up and multiplied by alpha.
 std::vector<std::uint8_t> TakePixels(SDL_Surface* decoded, Vector2Int& size) {
@@ -182,14 +181,16 @@ float Texture::NeededScale(float wanted) const {
 
 // Pictures are rasterised as large as they have ever been drawn. One that is drawn much smaller now, such as an
 // announcer that popped in at twice its size and is now a dot on the menu's map of levels, is rasterised again at
-// its next drawing; a large one that has not been drawn at all lets go of its copy on the GPU until it is.
+// its next drawing; one that has not been drawn at all, however small, lets go of its pixels and of its copy on the
+// GPU until it is: a screen seen once, such as the wheel, would otherwise keep every picture of it for good.
 void Texture::ShrinkToUse() {
     const float recent = std::exchange(recentScale, 0);
     const bool wasDrawn = std::exchange(isDrawnSinceShrink, false);
-    if (!isFromFile || !handle) return;
-    if (!wasDrawn && static_cast<std::size_t>(pixelSize.x) * pixelSize.y * 4 >= LargeBytes) {
-        glDeleteTextures(1, &handle);
+    if (!isFromFile) return;
+    if (!wasDrawn) {
+        if (handle) glDeleteTextures(1, &handle);
         handle = 0;
+        std::vector<std::uint8_t>().swap(pixels);
         wantedScale = rasterScale = 0;
         isStale = true;
     } else if (!svg.empty() && recent > 0 && rasterScale >= NeededScale(recent) * Oversize) {

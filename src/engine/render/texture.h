@@ -34,6 +34,8 @@ public:
     /// The decoded pixels held in memory, beside the GPU's copy.
     std::size_t HeldPixelBytes() const { return pixels.size(); }
     bool IsReloadable() const override { return isFromFile; }
+    /// Whether the GPU holds a copy.
+    bool IsUploaded() const { return handle != 0; }
 
     /// The numbers in an attribute of an SVG's root element; none when it is absent.
     std::vector<float> SvgNumbers(const std::string& attribute) const;
@@ -44,8 +46,8 @@ public:
     }
     /// Rasterises an SVG now for the largest scale requested, rather than in the frame that next draws it.
     void Prepare();
-    /// A picture from a file that has been drawn much smaller since the last call is rasterised again smaller, and a
-    /// large one that has not been drawn lets go of its copy on the GPU; either is made again when next drawn.
+    /// A picture from a file that has been drawn much smaller since the last call is rasterised again smaller, and one
+    /// that has not been drawn lets go of its pixels, on the GPU too; either is made again when next drawn.
     void ShrinkToUse() override;
 
     /// Makes it the texture of the active unit.
