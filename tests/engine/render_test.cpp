@@ -117,6 +117,21 @@ TEST_F(RenderTest, AModelDrawnSmallIsBuiltWithFewerSides) {
     EXPECT_EQ(boxTriangles(0.2f, 0.1f), boxTriangles(0.2f, 0.2f));
 }
 
+TEST_F(RenderTest, AModelDrawnOnlySmallIsNeverBuiltInFullYetFramedByTheFullBuildsBounds) {
+    const char* const recipe = R"({"solids": [{"sphere": 2}, {"cylinder": [1, 3], "at": [1, 0.5, 0]}]})";
+    const Bounds full = Model(recipe)->GetBounds();
+    const auto mesh = Model(recipe);
+    const auto object = Spawn(R"({"scale": [0.05, 0.05, 0.05], "MeshRenderer": {}})");
+    object->GetComponent<MeshRenderer>()->SetMesh(mesh);
+    const DrawList list = Collect();
+    ASSERT_FALSE(list.Items().empty());
+    EXPECT_FALSE(mesh->IsBuilt());
+    EXPECT_EQ(mesh->GetBounds().Min(), full.Min());
+    EXPECT_EQ(mesh->GetBounds().Max(), full.Max());
+    EXPECT_GT(mesh->TriangleCount(), list.Items()[0].mesh->TriangleCount());
+    EXPECT_TRUE(mesh->IsBuilt()) << "once its arrays are read";
+}
+
 TEST_F(RenderTest, AModelInksFromACoarserBuildLaysItsShadowFromACoarserStillAndInksOnlyItsInkedSolids) {
     const float pixelsPerUnit = Collect().PixelsPerUnit();
     const float scale = 22 / pixelsPerUnit;  // as a level's view draws a piece

@@ -25,6 +25,16 @@ constexpr float FullDetailPixelsPerUnit = 96;
 constexpr float NearlySideOn = 0.1f;
 constexpr float ExactlySideOn = 1e-4f;
 
+Bounds BoundsAround(const std::vector<Vector3>& vertices) {
+    Vector3 low = vertices.empty() ? Vector3(0) : vertices.front();
+    Vector3 high = low;
+    for (const Vector3& vertex : vertices) {
+        low = glm::min(low, vertex);
+        high = glm::max(high, vertex);
+    }
+    return Bounds::FromMinMax(low, high);
+}
+
 }  // namespace
 
 Facing FacingOf(const MeshData& mesh, int a, int b, int c) {
@@ -107,12 +117,18 @@ Mesh::~Mesh() = default;
 
 const MeshData& Mesh::Data() const {
     if (std::exchange(needsBuilding, false)) {
-        const TimedWork work("building models", AssetPath());
-        ReadingContent(AssetPath().empty() ? "an inline model" : AssetPath() + ".json", Reader(),
-                       [&] { data = BuildModel(*recipe); });
+        data = Build(0);
         isOrderedByFacing = true;
     }
     return data;
+}
+
+MeshData Mesh::Build(int level) const {
+    const TimedWork work("building models", level > 0 ? fmt::format("{} at {}", AssetPath(), level) : AssetPath());
+    MeshData built;
+    ReadingContent(AssetPath().empty() ? "an inline model" : AssetPath() + ".json", Reader(),
+                   [&] { built = BuildModel(*recipe, std::exp2(-static_cast<float>(level))); });
+    return built;
 }
 
 MeshData& Mesh::Edit() {
@@ -210,15 +226,12 @@ void Mesh::RecalculateNormals() {
     SetNormals(std::move(normals));
 }
 
+// A model that is drawn only from its coarser builds is framed and culled by the bounds of the full one, which is
+// built for them alone and let go: kept, it would hold several times the memory of what is drawn.
 Bounds Mesh::GetBounds() const {
     if (bounds) return *bounds;
-    Vector3 low = Vertices().empty() ? Vector3(0) : data.vertices.front();
-    Vector3 high = low;
-    for (const Vector3& vertex : data.vertices) {
-        low = glm::min(low, vertex);
-        high = glm::max(high, vertex);
-    }
-    return bounds.emplace(Bounds::FromMinMax(low, high));
+    if (needsBuilding) return bounds.emplace(BoundsAround(Build(0).vertices));
+    return bounds.emplace(BoundsAround(Vertices()));
 }
 
 void Mesh::ReadData(const DataValue& source, Reader& reader) {
@@ -245,15 +258,20 @@ const Mesh& Mesh::ForScreen(float pixelsPerUnit, int coarsening) const {
     const int level = std::min(fitting + std::max(coarsening, 0), coarsest);
     if (level == 0) return *this;
     std::unique_ptr<Mesh>& mesh = coarser.at(level - 1);
+    isCoarserAskedFor.at(level - 1) = true;
     if (!mesh) {
-        const TimedWork work("building models", fmt::format("{} at {}", AssetPath(), level));
-        ReadingContent(AssetPath().empty() ? "an inline model" : AssetPath() + ".json", Reader(), [&] {
-            mesh = std::make_unique<Mesh>(BuildModel(*recipe, std::exp2(-static_cast<float>(level))));
-            mesh->isOrderedByFacing = true;
-        });
+        mesh = std::make_unique<Mesh>(Build(level));
+        mesh->isOrderedByFacing = true;
         mesh->SetBounds(GetBounds());
     }
     return *mesh;
+}
+
+// A model seen close up once, or shrinking away, would otherwise keep the builds it was drawn from for good.
+void Mesh::ShrinkToUse() {
+    for (std::size_t level = 0; level < coarser.size(); ++level) {
+        if (!std::exchange(isCoarserAskedFor[level], false)) coarser[level].reset();
+    }
 }
 
 const Mesh& Mesh::SeenFromBehind() const {

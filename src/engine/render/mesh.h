@@ -80,6 +80,8 @@ public:
     void SetBounds(const Bounds& value) { bounds = value; }
     void RecalculateBounds() { bounds.reset(); }
 
+    /// Whether it holds its full build: made when it is drawn large or its arrays are read, never for its bounds alone.
+    bool IsBuilt() const { return !needsBuilding; }
     /// Null for a mesh made by code.
     const Recipe* GetRecipe() const { return recipe.get(); }
     bool IsReloadable() const override { return recipe != nullptr; }
@@ -87,6 +89,8 @@ public:
     /// is small on screen, so that its outline stays within a fraction of a pixel of the round shape. Itself at full
     /// size, or when made by code. `coarsening` steps that many levels further down, as far as the coarsest.
     const Mesh& ForScreen(float pixelsPerUnit, int coarsening = 0) const;
+    /// Lets go of the coarser builds that have not been asked for since the last call.
+    void ShrinkToUse() override;
     void ReadData(const DataValue& source, Reader& reader);
 
     MeshBuffers& Buffers() const;
@@ -96,14 +100,18 @@ public:
 
 private:
     MeshData& Edit();
+    /// From the recipe, `level` halvings of the detail down.
+    MeshData Build(int level) const;
 
     std::unique_ptr<Recipe> recipe;
     mutable MeshData data;
     mutable std::optional<Bounds> bounds;
     mutable std::vector<IndexSpans> spans;  // for each sub-mesh, once asked
     mutable std::unique_ptr<MeshBuffers> buffers;
-    mutable std::array<std::unique_ptr<Mesh>, 4>
-        coarser;  // at a half, a quarter, an eighth and a sixteenth of the detail
+    /// At a half, a quarter, an eighth and a sixteenth of the detail, and whether each has been asked for since the
+    /// last `ShrinkToUse`.
+    mutable std::array<std::unique_ptr<Mesh>, 4> coarser;
+    mutable std::array<bool, 4> isCoarserAskedFor{};
     mutable std::unique_ptr<Mesh> behind;
     mutable bool isOrderedByFacing = false;
     mutable bool needsBuilding = false;

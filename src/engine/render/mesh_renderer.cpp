@@ -9,11 +9,13 @@ Bounds MeshRenderer::GetBounds() const {
 }
 
 void MeshRenderer::Draw(DrawList& list) {
-    if (!mesh || mesh->SubMeshCount() == 0 || !IsInView(list)) return;
+    if (!mesh || !IsInView(list)) return;
     const Matrix4& toWorld = sceneObject->RawTransform().LocalToWorld();
     const float scale = std::max(
         {glm::length(Vector3(toWorld[0])), glm::length(Vector3(toWorld[1])), glm::length(Vector3(toWorld[2]))});
+    // Of the build drawn: a model drawn small is not built in full.
     const Mesh& drawn = mesh->ForScreen(list.PixelsPerUnit() * scale);
+    if (drawn.SubMeshCount() == 0) return;
     // The ink's band comes from a build a level coarser than the body's, even for a model large on screen. The shadow
     // comes from a silhouette set by code, or else a level coarser still: its flat, faint shape shows no facets.
     const Mesh& ink = mesh->ForScreen(list.PixelsPerUnit() * scale, 1);
