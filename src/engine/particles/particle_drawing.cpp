@@ -60,15 +60,18 @@ void ParticleSystem::DrawSprites(DrawList& list) const {
     list.AddQuads(corners, {SharedMaterial().get(), sprite ? sprite->texture.get() : nullptr, &GetPropertyBlock(), {}});
 }
 
-// Merged into one mesh, so that a shower of coins costs the draws of one.
+// Merged into one mesh, so that a shower of coins costs the draws of one. Each takes the build that its size on
+// screen needs, as a model's renderer does.
 void ParticleSystem::DrawMeshes(DrawList& list) {
     const Matrix4 toWorld = ParticlesToWorld();
+    const float pixelsPerUnit = list.PixelsPerUnit() * UnitOf(toWorld);
     mergedMesh.Clear();
     for (const Particle& particle : particles) {
         const float scale = SizeOf(particle);
         if (particle.remainingLifetime <= 0 || scale <= 0) continue;
         const Quaternion turn = AngleAxis(particle.rotation, Axis::forward) * AngleAxis(particle.tumble, Axis::right);
-        mergedMesh.Append(*mesh, toWorld * Trs(particle.position, turn, Vector3(scale)));
+        mergedMesh.Append(mesh->ForScreen(pixelsPerUnit * scale),
+                          toWorld * Trs(particle.position, turn, Vector3(scale)));
     }
     for (int part = 0; part < mergedMesh.SubMeshCount(); ++part) {
         list.AddMesh(mergedMesh, part, Matrix4(1), *SharedMaterial(), &GetPropertyBlock());
