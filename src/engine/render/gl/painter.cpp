@@ -98,6 +98,9 @@ void Painter::Paint() {
         queued = 0;
         glFlush();
     }
+    // The rest is handed over too, so that it is shaded while the next camera's list is collected and queued, and
+    // not only once the frame is smoothed.
+    if (queued > 0) glFlush();
 }
 
 void Painter::PaintItem(const DrawList::Item& item, const MeshBuffers& buffers) {
