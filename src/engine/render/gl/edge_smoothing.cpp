@@ -24,8 +24,10 @@ const float RelativeContrast = 0.125;  // of the brightest of the five pixels
 float Luma(vec4 color) { return dot(color.rgb, vec3(0.299, 0.587, 0.114)); }
 
 // A software renderer runs every line for every pixel, branches included, and a fetch costs the same filtered or
-// not: the pixel, its four neighbours and two corners are read as they are, and the two points on the edge that the
-// pixel is blended with are weighed out of them, as a filter would.
+// not: the pixel and its four neighbours are read as they are, and the two points on the edge that the pixel is
+// blended with are weighed out of them, as a filter would. The two corners that those points also touch lie along the
+// edge, where the picture looks as it does at the pixel: the pixel stands in for them, which is exact on a slope of
+// one and costs two fetches fewer.
 void main() {
     ivec2 pixel = ivec2(gl_FragCoord.xy);
     // Beyond the picture's border, the border.
@@ -49,11 +51,8 @@ void main() {
     vec2 along = vec2(s - n, w - e);
     along = along / max(length(along), 1e-5) * 0.5;
     vec2 d = abs(along) * isEdge;
-    ivec2 corner = ivec2(along.x < 0.0 ? low.x : high.x, along.y < 0.0 ? low.y : high.y);
-    ivec2 opposite = ivec2(along.x < 0.0 ? high.x : low.x, along.y < 0.0 ? high.y : low.y);
-    vec4 corners = texelFetch(uPicture, corner, 0) + texelFetch(uPicture, opposite, 0);
-    fragColor = centre * ((1.0 - d.x) * (1.0 - d.y)) + (east + west) * (0.5 * d.x * (1.0 - d.y)) +
-                (north + south) * (0.5 * (1.0 - d.x) * d.y) + corners * (0.5 * d.x * d.y);
+    fragColor = centre * ((1.0 - d.x) * (1.0 - d.y) + d.x * d.y) + (east + west) * (0.5 * d.x * (1.0 - d.y)) +
+                (north + south) * (0.5 * (1.0 - d.x) * d.y);
 }
 #endif
 )";
