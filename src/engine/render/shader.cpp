@@ -121,8 +121,33 @@ void Shader::AddUniform(const std::string& line) {
 
 Program* Shader::GetProgram(int pass, const std::set<std::string>& keywords) {
     const auto [chosen, isNew] = chosenPrograms[pass].try_emplace(keywords);
-    if (isNew) chosen->second = Compiled(pass, KeywordsReadBy(pass, keywords));
-    return chosen->second;
+    if (isNew) chosen->second = &Compiled(pass, KeywordsReadBy(pass, keywords));
+    if (!chosen->second) return nullptr;
+    chosen->second->isDrawnSinceShrink = true;
+    return chosen->second->program.get();
+}
+
+// A program drawn with only on a screen seen once, or in one level, would otherwise hold the driver's memory for good.
+void Shader::ShrinkToUse() {
+    const auto isDropped = [](const Variant* variant) {
+        return variant && variant->program && !variant->isDrawnSinceShrink;
+    };
+    for (auto& [pass, chosen] : chosenPrograms) {
+        std::erase_if(chosen, [&](const auto& entry) { return isDropped(entry.second); });
+    }
+    for (auto& [pass, variants] : programs) {
+        std::erase_if(variants, [&](const auto& entry) { return isDropped(&entry.second); });
+        for (auto& [keywords, variant] : variants) variant.isDrawnSinceShrink = false;
+    }
+}
+
+int Shader::ProgramCount() const {
+    int count = 0;
+    for (const auto& [pass, variants] : programs) {
+        count += static_cast<int>(
+            std::ranges::count_if(variants, [](const auto& entry) { return entry.second.program != nullptr; }));
+    }
+    return count;
 }
 
 std::set<std::string> Shader::KeywordsReadBy(int pass, const std::set<std::string>& keywords) const {
@@ -136,16 +161,17 @@ std::set<std::string> Shader::KeywordsReadBy(int pass, const std::set<std::strin
 
 // Each program holds a megabyte or so of the driver's memory, so that materials share one where their keywords differ
 // only in what the pass does not read.
-Program* Shader::Compiled(int pass, const std::set<std::string>& keywords) {
+Shader::Variant& Shader::Compiled(int pass, const std::set<std::string>& keywords) {
     const auto [entry, isNew] = programs[pass].try_emplace(keywords);
-    if (!isNew) return entry->second.get();
+    Variant& variant = entry->second;
+    if (!isNew) return variant;
 
     std::string macros = fmt::format("#define {}\n#define PASS {}\n", passes.at(pass).name, pass);
     for (const std::string& keyword : keywords) macros += "#define " + keyword + '\n';
-    auto& program = entry->second;
     const TimedWork work("compiling", fmt::format("{} {}", AssetPath(), passes.at(pass).name));
-    ReadingContent(AssetPath() + ".glsl", Reader(), [&] { program = std::make_unique<Program>(macros + source); });
-    return program.get();
+    ReadingContent(AssetPath() + ".glsl", Reader(),
+                   [&] { variant.program = std::make_unique<Program>(macros + source); });
+    return variant;
 }
 
 }  // namespace Engine

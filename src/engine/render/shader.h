@@ -57,14 +57,24 @@ public:
     /// that `#pragma keyword NAME PASS...` gives to other passes only is left out, so that the materials with and
     /// without it share this pass's program.
     Program* GetProgram(int pass, const std::set<std::string>& keywords);
+    /// Lets go of the programs that have not been drawn with since the last call; they are compiled again when next
+    /// drawn. One that failed to compile stays failed.
+    void ShrinkToUse() override;
+    /// The programs compiled and kept, for all passes.
+    int ProgramCount() const;
 
 private:
+    struct Variant {
+        std::unique_ptr<Program> program;
+        bool isDrawnSinceShrink = false;
+    };
+
     void AddText(const std::string& text, std::set<std::string>& included);
     void AddPass(const std::string& declaration);
     void AddUniform(const std::string& line);
     void AddKeyword(const std::string& declaration);
     std::set<std::string> KeywordsReadBy(int pass, const std::set<std::string>& keywords) const;
-    Program* Compiled(int pass, const std::set<std::string>& keywords);
+    Variant& Compiled(int pass, const std::set<std::string>& keywords);
 
     std::string source;
     std::vector<ShaderPass> passes;
@@ -73,8 +83,8 @@ private:
     bool batches = false;
     bool isAlone = false;
     std::map<std::string, std::set<std::string>> keywordPasses;  ///< The passes that read a keyword, where stated.
-    std::map<int, std::map<std::set<std::string>, std::unique_ptr<Program>>> programs;  ///< By the keywords read.
-    std::map<int, std::map<std::set<std::string>, Program*>> chosenPrograms;            ///< By a material's keywords.
+    std::map<int, std::map<std::set<std::string>, Variant>> programs;         ///< By the keywords read.
+    std::map<int, std::map<std::set<std::string>, Variant*>> chosenPrograms;  ///< By a material's keywords.
 };
 
 }  // namespace Engine
