@@ -17,6 +17,7 @@
 #include "game_services/services_hub.h"
 #include "level_world/input_camera/camera_tweener.h"
 #include "rewards/shop/shop_data.h"
+#include "ui/core/ui_manager.h"
 #include "ui/screens/loader_screen.h"
 
 namespace Kestro::Services {
@@ -70,7 +71,7 @@ void GameManager::OnServicesInitialized() {
     // The statistics' key count, which decides the chest room, only mirrors the balance: a damaged store may have
     // parted them, and a player without keys would then be sent round the room for good.
     statistics->SetCurrentKeysCount(servicesHub->CurrencyService()->GetKeys());
-    CallInNextFrame({this, [this] { loaderScreen->Hide(); }});
+    Run(HideLoaderOnFirstScreen());
     Modules::Advertising::AdvertisingManager::Instance()->CreateInactivityTimer();
     analyticsSender->Init();
     StartGame();
@@ -78,6 +79,15 @@ void GameManager::OnServicesInitialized() {
     CheckSuspendEvent(false, true);
     compositeDisposable.Add(std::make_shared<Gui::LevelPopupController>(
         servicesHub->LevelService(), servicesHub->PlayerDataService(), DataHub::Instance()->Levels()));
+}
+
+// The loader lifts only once the flow's first screen has been drawn behind it, so that the level that a first launch
+// goes straight into is loaded, and the menu's letters and pictures are made, while it still covers the screen.
+Task GameManager::HideLoaderOnFirstScreen() {
+    const Ref<Modules::UiKit::UiScreenManager> screens = Modules::UiKit::UiManager::Instance()->ScreenManager();
+    while (!screens->ActiveItem()) co_await NextFrame();
+    co_await EndOfFrame();
+    loaderScreen->Hide();
 }
 
 void GameManager::StartGame() {

@@ -84,6 +84,7 @@ private:
     void OnDestroyed() override;
 
     void OnServicesInitialized();
+    Task HideLoaderOnFirstScreen();
     void StartGame();
     void RequestTechData();
     void StartFlow();
