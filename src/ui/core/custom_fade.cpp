@@ -1,6 +1,7 @@
 #include "ui/core/custom_fade.h"
 
 #include "engine/particles/particle_system.h"
+#include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/graphics/image.h"
 #include "ui/core/ui_manager.h"
 
@@ -21,6 +22,7 @@ void RaiseOnce(Event<>& event) {
 void CustomFade::OnCreated() {
     Slot<Ref<CustomFade>>() = this;
     bubblesVfx = GetComponentInChildren<ParticleSystem>(true);
+    waveGroup = fadeObject->GetComponent<CanvasGroup>();
     // The wave moves in canvas units, of which a small screen has more than it has pixels.
     shiftY = std::max<float>(Screen::Height(), image->GetComponent<RectTransform>()->GetRect().height) + parkingMargin;
 }
@@ -28,7 +30,7 @@ void CustomFade::OnCreated() {
 void CustomFade::OnStarted() {
     if (!isFadeActive && !isWaveActive) {
         FadeComponent::OnStarted();
-        ParkWave();
+        RunTask(this, PrepareWave());
     }
     const float scale = fadeObject->GetRect().width / bubblesVfx->Shape().size.x;
     bubblesVfx->GetTransform()->SetLocalScale({scale, scale, bubblesVfx->GetTransform()->LocalScale().z});
@@ -102,8 +104,20 @@ void CustomFade::WaveOut(Callback<> callback) {
         });
 }
 
+// The wave's pictures are large: they are rasterised while it stands parked and unseen for a frame at launch, behind
+// the loader, and not in the frame in which it first starts to rise.
+Task CustomFade::PrepareWave() {
+    waveGroup->SetAlpha(0);
+    fadeObject->SetAnchoredPosition({0, -shiftY});
+    fadeObject->GetObject()->SetActive(true);
+    co_await EndOfFrame();
+    waveGroup->SetAlpha(1);
+    if (!isWaveActive) ParkWave();
+}
+
 void CustomFade::ShowWave() {
     parkingCall.Kill();
+    waveGroup->SetAlpha(1);
     image->SetRaycastTarget(true);
     fadeObject->GetObject()->SetActive(true);
 }

@@ -4,6 +4,7 @@
 #include "ui/core/fade_component.h"
 
 namespace Engine {
+class CanvasGroup;
 class ParticleSystem;
 }  // namespace Engine
 
@@ -40,6 +41,7 @@ private:
     }
     void WaveIn(Callback<> callback);
     void WaveOut(Callback<> callback);
+    Task PrepareWave();
     void ShowWave();
     void ParkWave();
 
@@ -50,6 +52,7 @@ private:
     bool isFadeActive = false;
     bool isWaveActive = false;
     Ref<ParticleSystem> bubblesVfx;
+    Ref<CanvasGroup> waveGroup;
     Tween waveFadeInTween;
     Tween parkingCall;
     std::set<std::uint64_t> _fadeLockers;
