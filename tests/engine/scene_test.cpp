@@ -131,6 +131,30 @@ TEST_F(SceneTest, ReparentingFromAHookChangesActivityAtOnce) {
     EXPECT_THAT(Take(), ElementsAre("B.Activated", "B.Started"));
 }
 
+TEST_F(SceneTest, SearchesByTypeSeeEveryChangeToTheScene) {
+    const auto names = [] {
+        std::vector<std::string> found;
+        for (const Ref<Probe>& probe : FindObjectsOfType<Probe>()) found.push_back(probe->Name());
+        return found;
+    };
+    const Ref<SceneObject> root = SpawnFamily();
+    EXPECT_THAT(names(), ElementsAre("Root", "A", "B"));
+
+    FindObject("A")->SetActive(false);
+    EXPECT_THAT(names(), ElementsAre("Root", "B"));
+    EXPECT_EQ(FindObjectsOfType<Probe>(true).size(), 3);
+
+    const Ref<SceneObject> late = SceneObject::Create("Late");
+    EXPECT_THAT(names(), ElementsAre("Root", "B"));
+    late->AddComponent<Ticker>();
+    EXPECT_THAT(names(), ElementsAre("Root", "B", "Late"));
+
+    DestroyImmediate(root->GetComponent<Probe>());
+    EXPECT_THAT(names(), ElementsAre("B", "Late"));
+    DestroyImmediate(late);
+    EXPECT_THAT(names(), ElementsAre("B"));
+}
+
 TEST_F(SceneTest, AnExceptionIsLoggedWithItsPathAndTheFrameGoesOn) {
     SpawnFamily();
     On("A.Started", [] { throw InvalidOperationError("boom"); });

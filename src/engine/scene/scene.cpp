@@ -61,6 +61,7 @@ void Scene::UpdateActivity(SceneObject& object, std::vector<Component*>& affecte
     const bool isParentActive = !transform.parent || transform.parent->RawObject().activeInHierarchy;
     const bool isActive = object.activeSelf && isParentActive && !object.isTemplate;
     if (std::exchange(object.activeInHierarchy, isActive) == isActive) return;
+    ++Slot<Scene>().revision;
     for (std::size_t i = 1; i < object.components.size(); ++i) affected.push_back(object.components[i].get());
     for (const Transform* child : transform.children) UpdateActivity(child->RawObject(), affected);
 }
@@ -142,6 +143,7 @@ void Scene::DestroyComponent(Component& component) {
     const auto held = std::ranges::find(object.components, &component, &std::unique_ptr<Component>::get);
     graveyard.push_back(std::move(*held));
     object.components.erase(held);
+    ++revision;
 }
 
 void Scene::Bury(SceneObject& object) {
@@ -150,6 +152,7 @@ void Scene::Bury(SceneObject& object) {
     object.EndLife();
     for (const auto& component : object.components) component->EndLife();
     graveyard.push_back(std::move(objects.extract(object.InstanceId()).mapped()));
+    ++revision;
 }
 
 void Scene::DestroyDue() {
@@ -166,14 +169,16 @@ void Scene::Close() {
 }
 
 std::vector<Component*> Scene::FindComponents(Reader::Accepts accepts, bool includeInactive) const {
-    std::vector<Component*> found;
+    Found& kept = found[includeInactive][accepts];
+    if (kept.revision == revision) return kept.components;
+    kept = {revision, {}};
     for (const auto& [id, object] : objects) {
         if (object->isTemplate || !(object->activeInHierarchy || includeInactive)) continue;
         for (const auto& component : object->components) {
-            if (accepts(component.get())) found.push_back(component.get());
+            if (accepts(component.get())) kept.components.push_back(component.get());
         }
     }
-    return found;
+    return kept.components;
 }
 
 Ref<SceneObject> Scene::FindObject(std::string_view path) const {

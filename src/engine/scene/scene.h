@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <map>
+#include <unordered_map>
 
 #include "engine/core/runtime.h"
 #include "engine/scene/scene_object.h"
@@ -30,17 +32,27 @@ public:
     void DestroyLater(const RefBase& target, float delay);
     void DestroyNow(const RefBase& target);
 
-    /// In creation order; never templates.
+    /// In creation order; never templates. Kept until the scene next changes, as callers ask each frame.
     std::vector<Component*> FindComponents(Reader::Accepts accepts, bool includeInactive) const;
     /// The first active object whose path is, or ends with, `path`.
     Ref<SceneObject> FindObject(std::string_view path) const;
     std::vector<Ref<SceneObject>> Roots() const;
     int ObjectCount() const;
+    /// Moves on whenever a component is added or removed, or an object turns on or off or gets a new parent: until
+    /// then, whatever was found by type or up the hierarchy is still what a search would find.
+    std::uint64_t Revision() const { return revision; }
 
 private:
+    friend class SceneObject;
+    friend class Transform;
+
     struct Doomed {
         RefBase target;
         float dueTime;
+    };
+    struct Found {
+        std::uint64_t revision;
+        std::vector<Component*> components;
     };
 
     static void UpdateActivity(SceneObject& object, std::vector<Component*>& affected);
@@ -55,6 +67,9 @@ private:
     std::map<std::uint64_t, std::unique_ptr<SceneObject>> objects;
     std::vector<Doomed> doomed;
     std::vector<std::unique_ptr<Object>> graveyard;  ///< Destroyed, but perhaps still running: freed between hooks.
+    std::uint64_t revision = 0;
+    /// By whether inactive objects count, then by the type asked for.
+    mutable std::array<std::unordered_map<Reader::Accepts, Found>, 2> found;
 };
 
 /// Copies a template or a scene object, keeping its local pose. Given a component, gives that component's copy.

@@ -34,6 +34,7 @@ void SceneObject::SetActive(bool value) {
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& added = *components.emplace_back(std::move(component));
     added.sceneObject = this;
+    ++Slot<Scene>().revision;
     if (activeInHierarchy) added.SyncHooks();
 }
 

@@ -123,6 +123,7 @@ void Transform::Link(Transform* newParent) {
     if (parent) std::erase(parent->children, this);
     parent = newParent;
     if (parent) parent->children.push_back(this);
+    ++Slot<Scene>().revision;
     MarkMoved();
     FitToParent();
 }
