@@ -29,6 +29,27 @@ TEST_F(LayoutTest, CanvasHoldsTheWholeReferenceOnAnyScreen) {
     }
 }
 
+TEST_F(LayoutTest, ANestedCanvasFollowsItsRootWhereverItGoes) {
+    Spawn(R"({"Camera": {}, "children": {"Gui": {"rect": {}, "Canvas": {"camera": "/"},
+                               "children": {"Panel": {"rect": {}, "children": {"Inner": {"rect": {}, "Canvas": {}}}}}},
+                               "Loose": {"rect": {}}}})");
+    const Ref<Canvas> outer = FindObject("Gui")->GetComponent<Canvas>();
+    const Ref<Canvas> inner = FindObject("Inner")->GetComponent<Canvas>();
+    EXPECT_EQ(inner->RootCanvas(), outer);
+
+    const Ref<Transform> loose = FindObject("Loose")->GetTransform();
+    const Ref<Canvas> middle = FindObject("Panel")->AddComponent<Canvas>();
+    EXPECT_EQ(inner->RootCanvas(), outer);
+    inner->GetTransform()->SetParent(loose);
+    EXPECT_TRUE(inner->IsRoot());
+
+    const Ref<Canvas> added = loose->GetObject()->AddComponent<Canvas>();
+    EXPECT_EQ(inner->RootCanvas(), added);
+    DestroyImmediate(added);
+    EXPECT_TRUE(inner->IsRoot());
+    EXPECT_EQ(middle->RootCanvas(), outer);
+}
+
 TEST_F(LayoutTest, InactiveRowIsRebuiltAtOnce) {
     const Ref<SceneObject> row = Spawn(R"({"active": false, "rect": {"size": [0, 100]},
         "HorizontalLayoutGroup": {"spacing": 10, "padding": {"left": 20}}, "ContentSizeFitter": {"fitWidth": true},

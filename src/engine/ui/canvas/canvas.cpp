@@ -11,7 +11,11 @@ Ref<RectTransform> Canvas::GetRectTransform() const {
 }
 
 Ref<Canvas> Canvas::RootCanvas() const {
-    return GetComponentsInParent<Canvas>(true).back();
+    const std::uint64_t revision = Slot<Scene>().Revision();
+    if (root && rootRevision == revision) return root;
+    root = GetComponentsInParent<Canvas>(true).back();
+    rootRevision = revision;
+    return root;
 }
 
 CanvasMode Canvas::Mode() const {

@@ -45,6 +45,9 @@ private:
 
     CanvasMode mode = CanvasMode::Camera;
     Ref<Camera> camera;
+    /// Asked for many times a frame, and found again only once the scene has changed.
+    mutable Ref<Canvas> root;
+    mutable std::uint64_t rootRevision = 0;
     float planeDistance = 100;  ///< World units in front of the camera.
     bool overrideSorting = false;
 
