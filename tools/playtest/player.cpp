@@ -141,7 +141,8 @@ DataValue Player::TallyFrame() {
                                        {"triangles", tally.triangles},
                                        {"draws", tally.draws}});
     }
-    return DataValue::Map{{"triangles", stats.triangles}, {"draws", stats.draws}, {"drawn", drawn}};
+    return DataValue::Map{
+        {"triangles", stats.triangles}, {"draws", stats.draws}, {"kept", stats.keptTriangles}, {"drawn", drawn}};
 }
 
 DataValue Player::TakeStats() {

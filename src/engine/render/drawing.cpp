@@ -5,6 +5,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
+#include "engine/render/gl/kept_draws.h"
 #include "engine/render/gl/painter.h"
 #include "engine/render/texture.h"
 
@@ -15,7 +16,7 @@ Color Picture::At(int x, int y) const {
     return Color::FromVector(Vector4(bytes.at(at), bytes.at(at + 1), bytes.at(at + 2), bytes.at(at + 3)) / 255.f);
 }
 
-Drawing::Drawing() {
+Drawing::Drawing() : kept(std::make_unique<KeptDraws>()) {
     Runtime::Current().Phase(FramePhase::Begin).Add(this, [this] { immediate.Clear(); });
 }
 
@@ -52,13 +53,23 @@ void Drawing::DrawCamera(const Camera& camera) {
     const DrawList list = Collect(camera, target.Size());
     const DrawList empty(list.View(), list.Projection(), list.PixelSize());
     target.BindAsTarget();
-    const bool clearsColor = camera.ClearFlags() == CameraClearFlags::SolidColor;
-    Painter::Clear(clearsColor ? std::optional(camera.BackgroundColor()) : std::nullopt,
-                   camera.ClearFlags() != CameraClearFlags::Nothing);
-    for (const std::shared_ptr<CommandBuffer>& buffer : camera.CommandBuffers()) DrawCommands(*buffer, empty);
-    Painter(list, stats, joinsMeshes).Paint();
+    if (KeepsResting(camera)) {
+        Painter(list, stats, joinsMeshes).Paint(*kept, target, camera.BackgroundColor());
+    } else {
+        const bool clearsColor = camera.ClearFlags() == CameraClearFlags::SolidColor;
+        Painter::Clear(clearsColor ? std::optional(camera.BackgroundColor()) : std::nullopt,
+                       camera.ClearFlags() != CameraClearFlags::Nothing);
+        for (const std::shared_ptr<CommandBuffer>& buffer : camera.CommandBuffers()) DrawCommands(*buffer, empty);
+        Painter(list, stats, joinsMeshes).Paint();
+    }
     if (Camera::Main() == &camera) DrawCommands(immediate, empty);
     if (camera.TargetTexture()) target.BindAsSource();
+}
+
+// Only the main camera's picture on the screen, which starts from its own clear.
+bool Drawing::KeepsResting(const Camera& camera) const {
+    return keepsResting && Camera::Main() == &camera && !camera.TargetTexture() &&
+           camera.ClearFlags() == CameraClearFlags::SolidColor && camera.CommandBuffers().empty();
 }
 
 void Drawing::DrawCommands(const CommandBuffer& commands, DrawList list) {

@@ -6,6 +6,7 @@ namespace Engine {
 
 class Camera;
 class Drawable;
+class KeptDraws;
 
 /// What one object drew in a frame with one shader's pass.
 struct DrawTally {
@@ -20,6 +21,8 @@ struct DrawTally {
 struct DrawStats {
     int triangles = 0;
     int draws = 0;
+    /// Of those, the ones that the main camera copied from its picture of what rests.
+    int keptTriangles = 0;
     /// Only in a frame drawn after `Drawing::TallyNextFrame()`, in the order first drawn.
     std::optional<std::vector<DrawTally>> tallies;
 };
@@ -52,6 +55,9 @@ public:
     void TallyNextFrame() { isTallying = true; }
     /// Whether meshes that look alike are drawn in one call, as they are unless told otherwise; for comparing.
     void SetJoinsMeshes(bool value) { joinsMeshes = value; }
+    /// Whether the main camera keeps a picture of what rests, and starts each frame from it, as it does unless told
+    /// otherwise; for comparing.
+    void SetKeepsResting(bool value) { keepsResting = value; }
     /// Saves the next frame that is drawn.
     void CaptureScreenshot(std::filesystem::path file) { screenshotFile = std::move(file); }
     /// For debugging: the main camera draws these on top of its scene, in this frame only.
@@ -71,6 +77,7 @@ private:
     };
 
     void DrawCamera(const Camera& camera);
+    bool KeepsResting(const Camera& camera) const;
     void DrawCommands(const CommandBuffer& commands, DrawList list);
     RenderTexture& LastFrame() const;
 
@@ -78,10 +85,12 @@ private:
     std::vector<Bake> bakes;
     CommandBuffer immediate;
     std::unique_ptr<RenderTexture> frame;
+    std::unique_ptr<KeptDraws> kept;
     std::optional<std::filesystem::path> screenshotFile;
     DrawStats stats;
     bool isTallying = false;
     bool joinsMeshes = true;
+    bool keepsResting = true;
 };
 
 void RegisterRenderTypes(TypeRegistry& types);

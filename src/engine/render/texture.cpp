@@ -310,4 +310,14 @@ void RenderTexture::BindAsSource() {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
 }
 
+void RenderTexture::CopyTo(RenderTexture& to) {
+    if (!framebuffer) Create();
+    to.BindAsTarget();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, smoothEdges ? drawnFramebuffer : framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glBlitFramebuffer(0, 0, Width(), Height(), 0, 0, Width(), Height(),
+                      GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, GL_NEAREST);
+}
+
 }  // namespace Engine

@@ -96,6 +96,9 @@ public:
     void BindAsTarget();
     /// Leaves the finished picture bound for reading.
     void BindAsSource();
+    /// Puts what is drawn in it, colour, depth and stencil, in place of all that `to`, of the same size, holds, and
+    /// leaves `to` bound as the target.
+    void CopyTo(RenderTexture& to);
 
 private:
     void Create();

@@ -8,14 +8,6 @@ namespace {
 
 constexpr float ReferenceHeight = 1920;
 
-/// The parameters that the painter sets for each draw itself.
-bool IsBuiltIn(PropertyId id) {
-    static const std::array builtIns{PropertyId("uModel"),        PropertyId("uView"),       PropertyId("uProjection"),
-                                     PropertyId("uNormalMatrix"), PropertyId("uScreenUnit"), PropertyId("uScreenSize"),
-                                     PropertyId("uTime")};
-    return std::ranges::find(builtIns, id) != builtIns.end();
-}
-
 /// Whether two items of one program draw alike, but for their meshes and places.
 bool LookAlike(const DrawList::Item& a, const DrawList::Item& b, const Program& program) {
     if (a.state != b.state || a.style.clip != b.style.clip || a.style.texture != b.style.texture) return false;
@@ -28,20 +20,6 @@ bool LookAlike(const DrawList::Item& a, const DrawList::Item& b, const Program& 
         if (first != second && (first ? *first : zero) != (second ? *second : zero)) return false;
     }
     return true;
-}
-
-/// Which draws in a state may go before their neighbours with nothing changed that a player sees: solids that write
-/// their depth keep what they hide whatever comes first, and a pixel takes one shadow, of the one colour that shadows
-/// have, whichever comes first. Others, and all that is see-through, keep their order.
-enum class Reordering { None, Solids, Shadows };
-
-Reordering ReorderingOf(const RenderState& state) {
-    using enum RenderState::Blend;
-    // Among see-through things, what is solid may still stand behind one that does not test depth.
-    if (state.queue == RenderQueue::Transparent) return Reordering::None;
-    if (state.blend == Off && state.writesDepth && state.testsDepth) return Reordering::Solids;
-    if (state.oncePerPixel && !state.writesDepth) return Reordering::Shadows;
-    return Reordering::None;
 }
 
 bool SameBucket(const DrawList::Item& a, const DrawList::Item& b) {
@@ -59,30 +37,6 @@ std::span<const int> IndicesOf(const Mesh& mesh, int first, int count) {
     }
     throw OutOfRangeError("A draw reaches past the indices of its mesh");
 }
-
-/// A mesh as it was placed: by its identity, which no other mesh takes, the version of its arrays, and its matrix.
-struct Placement {
-    auto operator<=>(const Placement&) const = default;
-
-    std::uint64_t mesh = 0;
-    std::uint64_t version = 0;
-    std::array<float, 16> matrix{};
-};
-
-Placement PlacementOf(const DrawList::Item& item) {
-    Placement placement{item.mesh->InstanceId(), item.mesh->Version()};
-    std::copy_n(&item.matrix[0].x, 16, placement.matrix.begin());
-    return placement;
-}
-
-/// What one joined draw takes from each of its meshes.
-struct Part {
-    bool operator==(const Part&) const = default;
-
-    Placement placement;
-    int firstIndex = 0;
-    int indexCount = 0;
-};
 
 /// The arrays that corners are placed into, kept from one placing to the next: growing them fills what they gain,
 /// and every frame places thousands of corners, each of which is written anyway.
@@ -208,6 +162,32 @@ struct JoinedMeshes {
 
 }  // namespace
 
+bool IsBuiltIn(PropertyId id) {
+    static const std::array builtIns{PropertyId("uModel"),        PropertyId("uView"),       PropertyId("uProjection"),
+                                     PropertyId("uNormalMatrix"), PropertyId("uScreenUnit"), PropertyId("uScreenSize"),
+                                     PropertyId("uTime")};
+    return std::ranges::find(builtIns, id) != builtIns.end();
+}
+
+Reordering ReorderingOf(const RenderState& state) {
+    using enum RenderState::Blend;
+    // Among see-through things, what is solid may still stand behind one that does not test depth.
+    if (state.queue == RenderQueue::Transparent) return Reordering::None;
+    if (state.blend == Off && state.writesDepth && state.testsDepth) return Reordering::Solids;
+    if (state.oncePerPixel && !state.writesDepth) return Reordering::Shadows;
+    return Reordering::None;
+}
+
+Placement PlacementOf(const DrawList::Item& item) {
+    Placement placement{item.mesh->InstanceId(), item.mesh->Version()};
+    std::copy_n(&item.matrix[0].x, 16, placement.matrix.begin());
+    return placement;
+}
+
+Part PartOf(const DrawList::Item& item) {
+    return {PlacementOf(item), item.firstIndex, item.indexCount};
+}
+
 JoinedDraws::JoinedDraws(const DrawList& list, bool joins) : list(list) {
     Group(joins);
     if (!joins) return;
@@ -290,7 +270,7 @@ void JoinedDraws::PlaceResting() {
         resting.push_back(&draw);
         std::vector<Part>& own = parts.emplace_back();
         for (const DrawList::Item* member : draw.members) {
-            own.push_back({PlacementOf(*member), member->firstIndex, member->indexCount});
+            own.push_back(PartOf(*member));
         }
     }
     if (resting.empty()) return;

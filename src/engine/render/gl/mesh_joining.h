@@ -8,6 +8,38 @@ namespace Engine {
 
 class Program;
 
+/// The parameters that the painter sets for each draw itself.
+bool IsBuiltIn(PropertyId id);
+
+/// Which draws in a state may go before their neighbours with nothing changed that a player sees: solids that write
+/// their depth keep what they hide whatever comes first, and a pixel takes one shadow, of the one colour that shadows
+/// have, whichever comes first. Others, and all that is see-through, keep their order.
+enum class Reordering { None, Solids, Shadows };
+
+Reordering ReorderingOf(const RenderState& state);
+
+/// A mesh as it was placed: by its identity, which no other mesh takes, the version of its arrays, and its matrix.
+struct Placement {
+    auto operator<=>(const Placement&) const = default;
+
+    std::uint64_t mesh = 0;
+    std::uint64_t version = 0;
+    std::array<float, 16> matrix{};
+};
+
+Placement PlacementOf(const DrawList::Item& item);
+
+/// What one draw takes from one of its meshes.
+struct Part {
+    bool operator==(const Part&) const = default;
+
+    Placement placement;
+    int firstIndex = 0;
+    int indexCount = 0;
+};
+
+Part PartOf(const DrawList::Item& item);
+
 /// The draws of a list's items, where meshes that look alike are drawn as one: their corners placed in the world, in
 /// one buffer. A view is held to about 120 draws, and has a hundred and more toon parts in three passes each.
 ///

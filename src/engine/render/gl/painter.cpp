@@ -4,6 +4,7 @@
 
 #include "engine/render/drawable.h"
 #include "engine/render/gl/buffers.h"
+#include "engine/render/gl/kept_draws.h"
 #include "engine/render/gl/mesh_joining.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
@@ -69,52 +70,113 @@ void Painter::Clear(std::optional<Color> color, bool depth) {
 
 void Painter::Paint() {
     if (list.Items().empty()) return;
+    Begin();
+    const MeshBuffers batched(list);
+    const JoinedDraws joined(list, joins);
+    for (const JoinedDraws::Draw& draw : joined.Draws()) {
+        if (PaintDraw(draw, batched)) Count(draw);
+    }
+    End();
+}
+
+void Painter::Paint(KeptDraws& kept, RenderTexture& target, Color background) {
+    using enum KeptDraws::Role;
+    Begin();
+    const MeshBuffers batched(list);
+    const JoinedDraws joined(list, joins);
+    const std::vector<JoinedDraws::Draw>& draws = joined.Draws();
+    const std::vector<KeptDraws::Role> roles = kept.Choose(list, draws, background);
+    if (kept.IsStale()) {
+        kept.Target().BindAsTarget();
+        Clear(background, true);
+        for (std::size_t i = 0; i < draws.size(); ++i) {
+            if (roles[i] != Drawn) PaintDraw(draws[i], batched, roles[i] == Covers);
+        }
+        End();
+    }
+    if (std::ranges::count(roles, Drawn) < std::ssize(roles)) {
+        kept.Target().CopyTo(target);
+        state.reset();
+        // Once a pixel, and not on what is marked as covering the shadows drawn from now on.
+        glStencilFunc(GL_GREATER, 1, 3);
+    } else {
+        Clear(background, true);
+    }
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+        if (roles[i] != Drawn || PaintDraw(draws[i], batched)) Count(draws[i], roles[i] != Drawn);
+    }
+    End();
+}
+
+void Painter::Begin() const {
     glEnable(GL_DEPTH_TEST);
     glStencilFunc(GL_NOTEQUAL, 1, 1);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     MeshBuffers::SetDefaultAttributes();
-    const MeshBuffers batched(list);
-    const JoinedDraws joined(list, joins);
-    for (const JoinedDraws::Draw& draw : joined.Draws()) {
-        Guarded(draw.item->style.material, [&] {
-            if (draw.members.empty()) {
-                PaintItem(*draw.item, draw.item->mesh ? draw.item->mesh->Buffers() : batched);
-                if (stats.tallies) Tally(*draw.item, *stats.tallies);
-                return;
-            }
-            // Its corners are placed already, at any size that keeps the ink whole.
-            DrawList::Item item = *draw.item;
-            item.mesh = nullptr;
-            item.matrix = Matrix4(1);
-            item.firstIndex = draw.firstIndex;
-            item.indexCount = draw.indexCount;
-            PaintItem(item, *draw.buffers);
-            // Each object tells what it drew, and the first the draw.
-            for (const DrawList::Item* member : draw.members) {
-                if (stats.tallies) Tally(*member, *stats.tallies, member == draw.item ? 1 : 0);
-            }
-        });
-        if ((queued += ShareOfTarget(draw, list)) < 1) continue;
+}
+
+bool Painter::PaintDraw(const JoinedDraws::Draw& draw, const MeshBuffers& batched, bool covers) {
+    bool painted = false;
+    Guarded(draw.item->style.material, [&] {
+        if (draw.members.empty()) {
+            painted = PaintItem(*draw.item, draw.item->mesh ? draw.item->mesh->Buffers() : batched, covers);
+            return;
+        }
+        // Its corners are placed already, at any size that keeps the ink whole.
+        DrawList::Item item = *draw.item;
+        item.mesh = nullptr;
+        item.matrix = Matrix4(1);
+        item.firstIndex = draw.firstIndex;
+        item.indexCount = draw.indexCount;
+        painted = PaintItem(item, *draw.buffers, covers);
+    });
+    if ((queued += ShareOfTarget(draw, list)) >= 1) {
         queued = 0;
         glFlush();
     }
-    // The rest is handed over too, so that it is shaded while the next camera's list is collected and queued, and
-    // not only once the frame is smoothed.
-    if (queued > 0) glFlush();
+    return painted;
 }
 
-void Painter::PaintItem(const DrawList::Item& item, const MeshBuffers& buffers) {
+// The rest is handed over too, so that it is shaded while the next camera's list is collected and queued, and not
+// only once the frame is smoothed.
+void Painter::End() {
+    if (queued > 0) glFlush();
+    queued = 0;
+}
+
+void Painter::Count(const JoinedDraws::Draw& draw, bool kept) {
+    const int triangles = (draw.members.empty() ? draw.item->indexCount : draw.indexCount) / 3;
+    stats.triangles += triangles;
+    if (kept) stats.keptTriangles += triangles;
+    ++stats.draws;
+    if (!stats.tallies) return;
+    if (draw.members.empty()) Tally(*draw.item, *stats.tallies);
+    // Each object tells what it drew, and the first the draw.
+    for (const DrawList::Item* member : draw.members) Tally(*member, *stats.tallies, member == draw.item ? 1 : 0);
+}
+
+bool Painter::PaintItem(const DrawList::Item& item, const MeshBuffers& buffers, bool covers) {
     const Material& material = *item.style.material;
     const Program* program = material.GetShader()->GetProgram(item.pass, material.Keywords());
-    if (!program) return;
+    if (!program) return false;
     program->Use();
     SetState(item.state);
     SetClip(item.style.clip);
     SetUniforms(*program, item);
     glFrontFace(glm::determinant(glm::mat3(item.matrix)) < 0 ? GL_CCW : GL_CW);
+    if (!covers) {
+        buffers.Draw(item.firstIndex, item.indexCount);
+        return true;
+    }
+    // The second bit of the stencil, where it is drawn.
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, 2, 2);
+    glStencilMask(2);
     buffers.Draw(item.firstIndex, item.indexCount);
-    stats.triangles += item.indexCount / 3;
-    ++stats.draws;
+    glStencilFunc(GL_NOTEQUAL, 1, 1);
+    glStencilMask(~0u);
+    state.reset();
+    return true;
 }
 
 void Painter::SetState(const RenderState& wanted) {

@@ -2,10 +2,12 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/drawing.h"
+#include "engine/render/gl/mesh_joining.h"
 #include "engine/render/gl/program.h"
 
 namespace Engine {
 
+class KeptDraws;
 class MeshBuffers;
 
 /// Turns a draw list into GL calls on the bound target.
@@ -19,9 +21,19 @@ public:
 
     /// An item that fails is reported and left out.
     void Paint();
+    /// Paints the list onto `target`, cleared to `background`, over the picture that `kept` holds of the draws that
+    /// rest, which it draws again first where they have changed.
+    void Paint(KeptDraws& kept, RenderTexture& target, Color background);
 
 private:
-    void PaintItem(const DrawList::Item& item, const MeshBuffers& buffers);
+    void Begin() const;
+    /// Whether it was drawn.
+    bool PaintDraw(const JoinedDraws::Draw& draw, const MeshBuffers& batched, bool covers = false);
+    void End();
+    /// In the stats, and the tallies when they are kept.
+    void Count(const JoinedDraws::Draw& draw, bool kept = false);
+    /// `covers`: marks its pixels in the stencil's second bit, which the shadows drawn over a kept picture pass by.
+    bool PaintItem(const DrawList::Item& item, const MeshBuffers& buffers, bool covers = false);
     void SetState(const RenderState& wanted);
     void SetClip(const std::optional<Rect>& clip) const;
     void SetUniforms(const Program& program, const DrawList::Item& item) const;
