@@ -59,6 +59,25 @@ TEST_F(PictureMemoryTest, APictureFromAFileKeepsNoPixelsOnceDrawnAndDecodesThemA
     EXPECT_LT(changed, 40 * 40) << "only the block";
 }
 
+// A white picture goes to the GPU as its alphas alone; changed by code, it is uploaded again with its colours.
+TEST_F(PictureMemoryTest, AWhitePictureTakesItsTintAndShowsTheColoursThatCodeGivesIt) {
+    const Ref<SpriteRenderer> shown = Show("Sprites/Ui/Glow", 8);
+    shown->SetColor({1, 0, 0, 1});
+    const Picture tinted = Draw();
+    EXPECT_GT(tinted.At(270, 480).r, 0.9f);
+    EXPECT_LT(tinted.At(270, 480).g, 0.1f);
+    const Vector3 corner = camera->WorldToScreenPoint({-3.5f, -3.5f, 0});
+    const auto [x, y] = std::pair(static_cast<int>(corner.x), 960 - static_cast<int>(corner.y));
+    EXPECT_GT(tinted.At(x, y).g, 0.9f) << "clear there";
+
+    std::vector<std::uint8_t> black(32 * 32 * 4, 0);
+    for (std::size_t alpha = 3; alpha < black.size(); alpha += 4) black[alpha] = 255;
+    shown->GetSprite()->texture->SetPixels({0, 0}, {32, 32}, black);
+    const Picture changed = Draw();
+    EXPECT_LT(changed.At(x, y).g, 0.1f) << "an opaque black block";
+    EXPECT_TRUE(changed.At(270, 480) == tinted.At(270, 480));
+}
+
 TEST_F(PictureMemoryTest, AnSvgShownLargeOnceAndThenOnlySmallIsRasterisedSmallAgain) {
     const Ref<SpriteRenderer> shown = Show("Sprites/Liquids/Acid", 20);
     Draw();

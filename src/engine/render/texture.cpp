@@ -67,6 +67,18 @@ std::vector<std::uint8_t> Halved(const std::vector<std::uint8_t>& level, Vector2
     return halved;
 }
 
+/// Of a picture in premultiplied white, such as a glow or a burst of rays, whose every texel is its alpha four times:
+/// the alphas alone, which the GL samples as the same four values, or none when any texel has a colour.
+std::vector<std::uint8_t> WhiteAlphas(const std::vector<std::uint8_t>& pixels) {
+    std::vector<std::uint8_t> alphas(pixels.size() / 4);
+    for (std::size_t texel = 0; texel < alphas.size(); ++texel) {
+        const std::uint8_t* channels = &pixels[texel * 4];
+        if (channels[0] != channels[3] || channels[1] != channels[3] || channels[2] != channels[3]) return {};
+        alphas[texel] = channels[3];
+    }
+    return alphas;
+}
+
 GLuint CreateColor(Vector2Int size) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
@@ -230,27 +242,30 @@ void Texture::Decode() {
 // so far at each texture's generation, some ten milliseconds however small the picture.
 void Texture::Upload() {
     const TimedWork work("uploading", fmt::format("{} {}x{}", Name(), pixelSize.x, pixelSize.y));
-    const bool isAlpha = format == PixelFormat::Alpha;
+    // A white picture from a file goes to the GPU as its alphas alone, in a quarter of the memory, to the same texels.
+    const std::vector<std::uint8_t> alphas =
+        isFromFile && format == PixelFormat::Rgba ? WhiteAlphas(pixels) : std::vector<std::uint8_t>();
+    const bool isAlpha = format == PixelFormat::Alpha || !alphas.empty();
+    const std::vector<std::uint8_t>& base = alphas.empty() ? pixels : alphas;
     const auto uploadLevel = [&](int level, Vector2Int levelSize, const std::vector<std::uint8_t>& bytes) {
         glTexImage2D(GL_TEXTURE_2D, level, isAlpha ? GL_R8 : GL_RGBA8, levelSize.x, levelSize.y, 0,
                      isAlpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
     };
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    uploadLevel(0, pixelSize, pixels);
+    uploadLevel(0, pixelSize, base);
     if (hasMipmaps) {
         std::vector<std::uint8_t> level;
         Vector2Int levelSize = pixelSize;
         for (int number = 1; levelSize != Vector2Int(1); ++number) {
-            level = Halved(number == 1 ? pixels : level, levelSize, isAlpha ? 1 : 4);
+            level = Halved(number == 1 ? base : level, levelSize, isAlpha ? 1 : 4);
             levelSize = glm::max(levelSize / 2, 1);
             uploadLevel(number, levelSize, level);
         }
     }
-    if (isAlpha) {
-        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
-            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-        }
-    }
+    // Set each time, since a picture changed by code may go from its alphas alone to all four channels.
+    const std::array<std::pair<GLenum, GLint>, 3> swizzles{
+        {{GL_TEXTURE_SWIZZLE_G, GL_GREEN}, {GL_TEXTURE_SWIZZLE_B, GL_BLUE}, {GL_TEXTURE_SWIZZLE_A, GL_ALPHA}}};
+    for (const auto& [channel, own] : swizzles) glTexParameteri(GL_TEXTURE_2D, channel, isAlpha ? GL_RED : own);
     isSamplingStale = true;
     // The GPU holds its own copy, with its smaller sizes.
     if (isFromFile) std::vector<std::uint8_t>().swap(pixels);
