@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "engine/render/camera.h"
 #include "engine/render/drawing.h"
 #include "engine/render/sprite.h"
@@ -105,6 +107,26 @@ TEST_F(PictureMemoryTest, AnSvgShownLargeOnceAndThenOnlySmallIsRasterisedSmallAg
     Show("Sprites/Liquids/Acid", 2);
     RunFrames();
     EXPECT_TRUE(Draw().bytes == shrunk.bytes);
+}
+
+// The driver's copy of the large raster, some five megabytes, lived on through its smallest levels.
+TEST_F(PictureMemoryTest, AnSvgRasterisedAgainSmallerLetsGoOfItsLargerCopyOnTheGpu) {
+    const auto inUse = [] {
+        malloc_trim(0);
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<double>(heap.uordblks + heap.hblkhd);
+    };
+    const Ref<SpriteRenderer> shown = Show("Sprites/Liquids/Acid", 40);
+    Draw();
+    const double large = inUse();
+    shown->SetSize({2, 2});
+    for (int unload = 0; unload < 2; ++unload) {
+        Draw();
+        Assets().UnloadUnused();
+    }
+    Draw();
+    ASSERT_LT(shown->GetSprite()->texture->PixelSize().x, 100);
+    EXPECT_LT(inUse(), large - 3e6);
 }
 
 TEST_F(PictureMemoryTest, APictureNotDrawnSinceTheLastUnloadLetsGoOfItsPixelsHoweverSmallAndDrawsTheSameAgain) {

@@ -202,6 +202,7 @@ void Texture::ShrinkToUse() {
     if (!wasDrawn) {
         if (handle) glDeleteTextures(1, &handle);
         handle = 0;
+        uploadedSize = {};
         std::vector<std::uint8_t>().swap(pixels);
         wantedScale = rasterScale = 0;
         isStale = true;
@@ -251,6 +252,14 @@ void Texture::Upload() {
         glTexImage2D(GL_TEXTURE_2D, level, isAlpha ? GL_R8 : GL_RGBA8, levelSize.x, levelSize.y, 0,
                      isAlpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
     };
+    // The GL keeps what each level was given until that level is given again, so a picture made smaller, with fewer
+    // levels, would keep its larger storage alive through the levels left over: it starts on a new texture instead.
+    if (uploadedSize != Vector2Int(0) && uploadedSize != pixelSize) {
+        glDeleteTextures(1, &handle);
+        glGenTextures(1, &handle);
+        glBindTexture(GL_TEXTURE_2D, handle);
+    }
+    uploadedSize = pixelSize;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     uploadLevel(0, pixelSize, base);
     if (hasMipmaps) {

@@ -69,6 +69,7 @@ private:
 
     Vector2Int size;
     Vector2Int pixelSize;
+    Vector2Int uploadedSize;  ///< Of the GPU's copy; none while it has none.
     PixelFormat format = PixelFormat::Rgba;
     std::vector<std::uint8_t> pixels;
     std::filesystem::path file;  ///< Of a PNG, to decode it again.
