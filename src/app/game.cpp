@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include <malloc.h>
+
 #include "app/register_types.h"
 #include "framework/register_types.h"
 #include "game_services/app/main_thread_dispatcher.h"
@@ -29,6 +31,11 @@ void Game::Start() {
 }
 
 int RunProgram(Program program, int argc, const char* const* argv, const std::function<int(Options)>& body) {
+    // Blocks of a megabyte or more, such as a picture's pixels while it is rasterised and uploaded, get pages of their
+    // own, given back whole when freed. Otherwise the allocator raises this bar after the first such block is freed,
+    // and later ones come from its heaps, where what is left between smaller blocks stays resident as a level starts.
+    // Set before any thread allocates. A lower bar costs drawing time, in fresh pages for the draws' buffers.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     try {
         const std::optional<Options> options = ParseOptions(program, argc, argv);
         return options ? body(*options) : ExitSuccess;
