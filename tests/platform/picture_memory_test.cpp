@@ -119,6 +119,8 @@ TEST_F(PictureMemoryTest, AnSvgRasterisedAgainSmallerLetsGoOfItsLargerCopyOnTheG
     const Ref<SpriteRenderer> shown = Show("Sprites/Liquids/Acid", 40);
     Draw();
     const double large = inUse();
+    // A sanitizer's allocator keeps its own books, and tells the C library's count nothing.
+    if (large == 0) GTEST_SKIP() << "the allocator counts no heap in use";
     shown->SetSize({2, 2});
     for (int unload = 0; unload < 2; ++unload) {
         Draw();
