@@ -7,6 +7,11 @@
 #include "platform/gl_surface.h"
 #include "support/engine_test.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's runtime counts the heap in use itself; its compiler ships no header that declares it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace {
 
 struct OffscreenContext {
@@ -111,16 +116,19 @@ TEST_F(PictureMemoryTest, AnSvgShownLargeOnceAndThenOnlySmallIsRasterisedSmallAg
 
 // The driver's copy of the large raster, some five megabytes, lived on through its smallest levels.
 TEST_F(PictureMemoryTest, AnSvgRasterisedAgainSmallerLetsGoOfItsLargerCopyOnTheGpu) {
+    // A sanitizer's allocator keeps its own books, and tells the C library's count nothing.
     const auto inUse = [] {
+#if defined(__SANITIZE_ADDRESS__)
+        return static_cast<double>(__sanitizer_get_current_allocated_bytes());
+#else
         malloc_trim(0);
         const struct mallinfo2 heap = mallinfo2();
         return static_cast<double>(heap.uordblks + heap.hblkhd);
+#endif
     };
     const Ref<SpriteRenderer> shown = Show("Sprites/Liquids/Acid", 40);
     Draw();
     const double large = inUse();
-    // A sanitizer's allocator keeps its own books, and tells the C library's count nothing.
-    if (large == 0) GTEST_SKIP() << "the allocator counts no heap in use";
     shown->SetSize({2, 2});
     for (int unload = 0; unload < 2; ++unload) {
         Draw();
