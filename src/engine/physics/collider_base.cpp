@@ -30,6 +30,11 @@ bool ColliderBase::Ignores(const ColliderBase& other) const {
 }
 
 void ColliderBase::MarkChanged() {
+    ++settingsRevision;
+    MarkReshaped();
+}
+
+void ColliderBase::MarkReshaped() {
     ++revision;
     PhysicsWorld::NoteChange();
 }

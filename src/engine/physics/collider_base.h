@@ -31,11 +31,15 @@ public:
 
     /// Counts the changes to the shape and the settings.
     unsigned Revision() const { return revision; }
+    /// Counts the changes to the settings alone: after one, a shape is made anew rather than refitted.
+    unsigned SettingsRevision() const { return settingsRevision; }
     /// Numbers this stay in the physics world, in order of activation; 0 while the collider is out of it.
     uint64_t Serial() const { return serial; }
 
 protected:
     void MarkChanged();
+    /// Only the geometry changed: its size, offset or outline.
+    void MarkReshaped();
 
     /// The nearest enabled `Body` on this object or above it.
     template <class Body>
@@ -57,6 +61,7 @@ private:
 
     std::vector<Ref<ColliderBase>> ignored;
     unsigned revision = 1;
+    unsigned settingsRevision = 1;
     uint64_t serial = 0;
 
     AUTHORED_FIELDS(ColliderBase, Component, isTrigger, material);

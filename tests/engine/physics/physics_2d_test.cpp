@@ -96,6 +96,26 @@ TEST_F(Physics2DTest, ARebuiltShapeKeepsItsContactsAndWakesWhatRestsOnIt) {
     EXPECT_EQ(drop->GetTransform()->Position().z, 4);
 }
 
+TEST_F(Physics2DTest, ADiscMovedOnItsBodyIsFoundAndFeltWhereItNowIs) {
+    const auto coin = Make("Coin", R"("BoxCollider2D": {}, "position": [3, 0])");
+    const auto end = Make("End", R"("Rigidbody2D": {"isKinematic": true},
+        "children": {"Disc": {"CircleCollider2D": {"radius": 0.5}}})");
+    const auto drop = Make("Drop", ball + R"(, "position": [0, 0.7])");
+    Step(90);
+    ASSERT_TRUE(drop->GetComponent<Rigidbody2D>()->IsSleeping());
+    const Ref<Transform> disc = end->GetTransform()->Find("Disc");
+    disc->SetLocalPosition({3, 0, 0});
+    Step();
+    EXPECT_EQ(Physics2D::OverlapPoint({3.4f, 0}).size(), 2u);
+    EXPECT_TRUE(Physics2D::OverlapPoint({0, 0.4f}).empty());
+    EXPECT_EQ(coin->heard, "touch Disc;");
+    disc->GetComponent<CircleCollider2D>()->SetRadius(1);
+    Step();
+    EXPECT_EQ(Physics2D::OverlapPoint({2.1f, 0}).size(), 1u) << "a grown disc reaches further";
+    Step(30);
+    EXPECT_LT(drop->GetTransform()->Position().y, -1) << "what rested on the disc falls when it goes";
+}
+
 TEST_F(Physics2DTest, AShardTakesAnImpulseInTheCallThatActivatesIt) {
     const auto shard = Make("Shard", R"("active": false, "position": [10, 0], "scale": [-1, 1, 1],
         "Rigidbody2D": {"mass": 2, "gravityScale": 0},

@@ -15,7 +15,7 @@ size_t CheckedPathIndex(int index, int count) {
 
 void Collider2D::SetOffset(Vector2 value) {
     offset = value;
-    MarkChanged();
+    MarkReshaped();
 }
 
 Rigidbody2D* Collider2D::AttachedBody() const {
@@ -41,7 +41,7 @@ void Collider2D::OnDeactivated() {
 
 void CircleCollider2D::SetRadius(float value) {
     radius = value;
-    MarkChanged();
+    MarkReshaped();
 }
 
 Shape2D CircleCollider2D::LocalShape() const {
@@ -50,7 +50,7 @@ Shape2D CircleCollider2D::LocalShape() const {
 
 void BoxCollider2D::SetSize(Vector2 value) {
     size = value;
-    MarkChanged();
+    MarkReshaped();
 }
 
 Shape2D BoxCollider2D::LocalShape() const {
@@ -64,12 +64,12 @@ const Loop& PolygonCollider2D::GetPath(int index) const {
 
 void PolygonCollider2D::SetPath(int index, Loop path) {
     paths[CheckedPathIndex(index, PathCount())] = std::move(path);
-    MarkChanged();
+    MarkReshaped();
 }
 
 void PolygonCollider2D::SetPaths(std::vector<Loop> value) {
     paths = std::move(value);
-    MarkChanged();
+    MarkReshaped();
 }
 
 Shape2D PolygonCollider2D::LocalShape() const {
@@ -80,7 +80,7 @@ void EdgeCollider2D::SetPoints(std::vector<Vector2> value) {
     // A line rewritten at every frame mostly stays as it was, and should let what lies on it sleep.
     if (value == points) return;
     points = std::move(value);
-    MarkChanged();
+    MarkReshaped();
 }
 
 Shape2D EdgeCollider2D::LocalShape() const {

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/physics/2d/solver_math_2d.h"
 
@@ -34,22 +35,31 @@ bool IsSliver(std::span<const Vector2> convex) {
     return SignedArea(convex) < perimeter * b2_linearSlop / 4;
 }
 
-/// Makes the fixtures of one shape.
-struct FixtureMaker {
-    b2Body& body;
-    b2FixtureDef settings;
-    Fixtures2D made;
+/// Cuts one shape into the solver's pieces and hands each to `add`.
+struct PieceMaker {
+    b2BodyType bodyType;
+    std::function<void(const b2Shape&)> add;
+    Outline hollow;
 
-    void Add(const b2Shape& piece) {
-        settings.shape = &piece;
-        made.pieces.push_back(body.CreateFixture(&settings));
+    void Make(const Shape2D& shape) {
+        switch (shape.kind) {
+            case Shape2D::Kind::Circle:
+                AddCircle(shape.paths[0][0], shape.radius);
+                break;
+            case Shape2D::Kind::Area:
+                AddArea(Outline(shape.paths));
+                break;
+            case Shape2D::Kind::Line:
+                AddLine(shape.paths[0]);
+                break;
+        }
     }
 
     void AddCircle(Vector2 centre, float radius) {
         b2CircleShape circle;
         circle.m_p = ToSolver(centre);
         circle.m_radius = radius;
-        if (radius >= b2_linearSlop && b2IsValid(radius) && circle.m_p.IsValid()) Add(circle);
+        if (radius >= b2_linearSlop && b2IsValid(radius) && circle.m_p.IsValid()) add(circle);
     }
 
     void AddLine(const Loop& path) {
@@ -57,7 +67,7 @@ struct FixtureMaker {
         for (size_t i = 1; i < points.size(); ++i) {
             b2EdgeShape edge;
             edge.SetTwoSided(points[i - 1], points[i]);
-            Add(edge);
+            add(edge);
         }
     }
 
@@ -65,7 +75,7 @@ struct FixtureMaker {
         if (IsSliver(corners)) return;
         b2PolygonShape polygon;
         polygon.Set(ToSolverPoints(corners).data(), int32(corners.size()));
-        Add(polygon);
+        add(polygon);
     }
 
     void AddTriangles(const Triangulation& mesh) {
@@ -78,21 +88,42 @@ struct FixtureMaker {
         for (const Loop& loop : outline.Loops()) {
             b2ChainShape chain;
             chain.CreateLoop(ToSolverPoints(loop).data(), int32(loop.size()));
-            Add(chain);
+            add(chain);
         }
-        made.hollow = std::move(outline);
+        hollow = std::move(outline);
     }
 
     void AddArea(Outline outline) {
         if (outline.IsConvex() && outline.Loops()[0].size() <= b2_maxPolygonVertices) {
             AddConvex(outline.Loops()[0]);
-        } else if (body.GetType() == b2_staticBody) {
+        } else if (bodyType == b2_staticBody) {
             AddRim(std::move(outline));
         } else {
             AddTriangles(outline.Triangulate());
         }
     }
 };
+
+template <class Piece>
+bool CopyPiece(b2Shape& into, const b2Shape& from) {
+    static_cast<Piece&>(into) = static_cast<const Piece&>(from);
+    return true;
+}
+
+/// A chain owns its corners and numbers its children by them, so it is never overwritten.
+bool Overwrite(b2Shape& into, const b2Shape& from) {
+    if (into.GetType() != from.GetType()) return false;
+    switch (from.GetType()) {
+        case b2Shape::e_circle:
+            return CopyPiece<b2CircleShape>(into, from);
+        case b2Shape::e_edge:
+            return CopyPiece<b2EdgeShape>(into, from);
+        case b2Shape::e_polygon:
+            return CopyPiece<b2PolygonShape>(into, from);
+        default:
+            return false;
+    }
+}
 
 }  // namespace
 
@@ -111,19 +142,28 @@ Triangulation Shape2D::Triangulate() const {
 }
 
 Fixtures2D AttachShape(const Shape2D& shape, b2Body& body, const b2FixtureDef& settings) {
-    FixtureMaker maker{body, settings, {}};
-    switch (shape.kind) {
-        case Shape2D::Kind::Circle:
-            maker.AddCircle(shape.paths[0][0], shape.radius);
-            break;
-        case Shape2D::Kind::Area:
-            maker.AddArea(Outline(shape.paths));
-            break;
-        case Shape2D::Kind::Line:
-            maker.AddLine(shape.paths[0]);
-            break;
-    }
-    return std::move(maker.made);
+    Fixtures2D made;
+    b2FixtureDef definition = settings;
+    PieceMaker maker{body.GetType(), [&](const b2Shape& piece) {
+                         definition.shape = &piece;
+                         made.pieces.push_back(body.CreateFixture(&definition));
+                     }};
+    maker.Make(shape);
+    made.hollow = std::move(maker.hollow);
+    return made;
+}
+
+bool Refit(const Shape2D& shape, const Fixtures2D& fixtures) {
+    if (fixtures.pieces.empty() || !fixtures.hollow.Loops().empty()) return false;
+    size_t count = 0;
+    bool fits = true;
+    PieceMaker maker{fixtures.pieces.front()->GetBody()->GetType(), [&](const b2Shape& piece) {
+                         fits = fits && count < fixtures.pieces.size() &&
+                                Overwrite(*fixtures.pieces[count]->GetShape(), piece);
+                         ++count;
+                     }};
+    maker.Make(shape);
+    return fits && count == fixtures.pieces.size();
 }
 
 }  // namespace Engine

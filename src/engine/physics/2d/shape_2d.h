@@ -32,5 +32,9 @@ struct Fixtures2D {
 
 /// Attaches a shape given in the body's space. Degenerate pieces are left out, so there may be none.
 Fixtures2D AttachShape(const Shape2D& shape, b2Body& body, const b2FixtureDef& settings);
+/// Fits the pieces of attached fixtures to a new shape of the same pieces, which keeps their contacts. False when the
+/// shape makes other pieces, or a rim: then some may be fitted and others not, and the fixtures are to be made anew.
+/// The solver learns of the new bounds only when the body is next moved or placed.
+bool Refit(const Shape2D& shape, const Fixtures2D& fixtures);
 
 }  // namespace Engine

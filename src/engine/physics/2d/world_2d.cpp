@@ -160,9 +160,11 @@ void World2D::Synchronize(Proxy2D& proxy) {
     }
     if (!rigidbody) PlaceStatic(proxy);
     proxy.isHeard = Delivery::IsHeard(*proxy.collider, rigidbody);
-    if (proxy.revision != proxy.collider->Revision() || proxy.layer != proxy.collider->Layer() ||
-        !IsSamePlacement(proxy.shapeToBody, ShapeToBody(proxy))) {
+    if (proxy.settingsRevision != proxy.collider->SettingsRevision() || proxy.layer != proxy.collider->Layer()) {
         Rebuild(proxy);
+    } else if (proxy.revision != proxy.collider->Revision() ||
+               !IsSamePlacement(proxy.shapeToBody, ShapeToBody(proxy))) {
+        Reshape(proxy);
     }
 }
 
@@ -176,11 +178,31 @@ void World2D::PlaceStatic(Proxy2D& proxy) {
     WakeAround(proxy);
 }
 
+// A hose's lines change with every frame and a free end's disc moves on its body: refitted, their pieces keep the
+// contacts and the places in the broad phase that making them anew would throw away.
+void World2D::Reshape(Proxy2D& proxy) {
+    const bool isDynamic = proxy.IsDynamic();
+    if (!isDynamic) WakeAround(proxy);
+    const glm::mat3x2 shapeToBody = ShapeToBody(proxy);
+    if (!Refit(proxy.collider->LocalShape().Transformed(shapeToBody), proxy.fixtures)) return Rebuild(proxy);
+    proxy.shapeToBody = shapeToBody;
+    proxy.revision = proxy.collider->Revision();
+    // Placing the body where it is tells the broad phase of the pieces' new bounds.
+    proxy.body->SetTransform(proxy.body->GetPosition(), proxy.body->GetAngle());
+    if (proxy.rigidbody) proxy.rigidbody->ApplyMass();
+    if (isDynamic) {
+        proxy.body->SetAwake(true);  // as ending its contacts would have
+    } else {
+        WakeAround(proxy);
+    }
+}
+
 void World2D::Rebuild(Proxy2D& proxy) {
     const Collider2D& collider = *proxy.collider;
     DestroyFixtures(proxy);
     proxy.shapeToBody = ShapeToBody(proxy);
     proxy.revision = collider.Revision();
+    proxy.settingsRevision = collider.SettingsRevision();
     proxy.layer = collider.Layer();
 
     b2FixtureDef settings;

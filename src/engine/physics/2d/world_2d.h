@@ -27,6 +27,7 @@ struct Proxy2D {
     // What the fixtures were made from.
     glm::mat3x2 shapeToBody{};
     unsigned revision = 0;
+    unsigned settingsRevision = 0;
     int layer = 0;
 };
 
@@ -72,6 +73,7 @@ private:
 
     void Synchronize(Proxy2D& proxy);
     void PlaceStatic(Proxy2D& proxy);
+    void Reshape(Proxy2D& proxy);
     void Rebuild(Proxy2D& proxy);
     void DestroyFixtures(Proxy2D& proxy);
     void Detach(Proxy2D& proxy);
