@@ -145,6 +145,9 @@ void World2D::Remove(Rigidbody2D& rigidbody) {
 
 void World2D::Synchronize() {
     for (Rigidbody2D* rigidbody : rigidbodies) rigidbody->FollowTransform();
+    // Nothing falls asleep until the next step.
+    isAnyAsleep = std::ranges::any_of(
+        rigidbodies, [](const Rigidbody2D* rigidbody) { return !rigidbody->IsKinematic() && rigidbody->IsSleeping(); });
     for (auto& [serial, proxy] : proxies) Synchronize(proxy);
 }
 
@@ -241,7 +244,7 @@ void World2D::Detach(Proxy2D& proxy) {
 }
 
 void World2D::WakeAround(const Proxy2D& proxy) {
-    if (proxy.fixtures.pieces.empty() || proxy.collider->IsTrigger()) return;
+    if (!isAnyAsleep || proxy.fixtures.pieces.empty() || proxy.collider->IsTrigger()) return;
     for (const Piece2D& piece : PiecesNear(BoundsOf(proxy))) {
         b2Body& body = *piece.proxy->body;
         if (!body.IsAwake() && piece.proxy->IsDynamic() && MayMeet(*proxy.collider, *piece.proxy->collider)) {

@@ -87,6 +87,9 @@ private:
     std::map<uint64_t, Proxy2D> proxies;  ///< By serial.
     std::vector<Proxy2D*> hollows;
     std::vector<Rigidbody2D*> rigidbodies;
+    /// Whether a dynamic body slept when the colliders were last brought into step, which a shape that moves has to
+    /// look around for.
+    bool isAnyAsleep = false;
 };
 
 }  // namespace Engine
