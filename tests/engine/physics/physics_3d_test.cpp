@@ -1,3 +1,6 @@
+#include <random>
+
+#include "engine/physics/3d/solver_3d.h"
 #include "engine/physics/physics_test.h"
 
 namespace {
@@ -47,6 +50,37 @@ TEST_F(Physics3DTest, AnUnknownLayerInTheMatrixNamesTheFile) {
     Assets().AddText("Engine/Physics.json", R"({"$type": "PhysicsSettings", "meets": {"Default": ["Lava"]}})");
     EXPECT_THAT([] { Physics::Raycast(Ray()); },
                 testing::ThrowsMessage<ContentError>(testing::ContainsRegex("Engine/Physics.*Lava")));
+}
+
+// Pairs straddle the distance at which the library first sees them touch, where its rounding and error lie.
+TEST(Solver3DTest, OverlapsToldFromShapesAgreeWithTheLibrary) {
+    std::mt19937 chance(7);
+    const auto between = [&](float low, float high) { return std::uniform_real_distribution(low, high)(chance); };
+    const auto anyDirection = [&] { return Normalized(Vector3(between(-1, 1), between(-1, 1), between(-1, 1))); };
+    const auto anySolid = [&] {
+        const bool isBall = chance() % 3 == 0;
+        Vector3 halfSize(between(0.02f, 1), between(0.02f, 1), chance() % 4 == 0 ? 0 : between(0.02f, 1));
+        if (isBall) halfSize = Vector3(halfSize.x);
+        return Solid{Vector3(0), glm::angleAxis(between(0, 6.3f), anyDirection()), halfSize, isBall};
+    };
+    Solver3D solver({}, [](const Collider&, const Collider&) { return true; });
+    for (int i = 0; i < 1000; ++i) {
+        const Solid a = anySolid();
+        Solid b = anySolid();
+        const Vector3 direction = anyDirection();
+        float touching = 0, apart = 4;
+        for (int halving = 0; halving < 24; ++halving) {
+            const float middle = (touching + apart) / 2;
+            b.centre = direction * middle;
+            (solver.LibraryOverlap(a, b) ? touching : apart) = middle;
+        }
+        for (const float offset : {-0.3f, -0.08f, -0.04f, -0.02f, -0.005f, 0.005f, 0.02f, 0.3f}) {
+            b.centre = direction * (touching + offset);
+            ASSERT_EQ(solver.Overlap(a, b), solver.LibraryOverlap(a, b))
+                << "pair " << i << (a.isBall ? ", a ball" : ", a box") << (b.isBall ? " and a ball" : " and a box")
+                << " at " << offset << " from touching";
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <deque>
+#include <limits>
 
 namespace Engine {
 namespace {
@@ -11,6 +12,10 @@ constexpr float minHalfSize = 1e-4f;
 constexpr float minMass = 1e-4f;
 /// The library's pools grow on demand; its default sizes are meant for thousands of bodies.
 constexpr int poolSize = 64;
+/// The library's pair tests round a box's edges and corners by its margin, at most 0.04, which takes up to
+/// 0.04 * (sqrt(3) - 1) off a corner; they are good to a tenth of a millimetre besides.
+constexpr float boxRounding = 0.03f;
+constexpr float pairTestError = 1e-3f;
 
 btVector3 ToSolver(Vector3 vector) {
     return {vector.x, vector.y, vector.z};
@@ -39,6 +44,42 @@ btDefaultCollisionConstructionInfo SmallPools() {
     info.m_defaultMaxPersistentManifoldPoolSize = poolSize;
     info.m_defaultMaxCollisionAlgorithmPoolSize = poolSize;
     return info;
+}
+
+Solid AsSolver(const Solid& solid) {
+    return {solid.centre, solid.rotation, glm::max(solid.halfSize, minHalfSize), solid.isBall};
+}
+
+/// The largest gap between the two along the boxes' axes and their edges' cross products: below zero, the least
+/// overlap along any of them, which is how deep the boxes go into each other.
+float BoxGap(const Solid& a, const Solid& b) {
+    const glm::mat3 axesA = glm::mat3_cast(a.rotation), axesB = glm::mat3_cast(b.rotation);
+    const Vector3 between = b.centre - a.centre;
+    float gap = -std::numeric_limits<float>::infinity();
+    const auto gapAlong = [&](Vector3 axis) {
+        const float length = glm::length(axis);
+        if (length == 0) return;  // Parallel edges: their faces' axes decide.
+        axis /= length;
+        float reach = 0;
+        for (int i = 0; i < 3; ++i) {
+            reach +=
+                a.halfSize[i] * std::abs(glm::dot(axesA[i], axis)) + b.halfSize[i] * std::abs(glm::dot(axesB[i], axis));
+        }
+        gap = std::max(gap, std::abs(glm::dot(between, axis)) - reach);
+    };
+    for (int i = 0; i < 3; ++i) {
+        gapAlong(axesA[i]);
+        gapAlong(axesB[i]);
+        for (int j = 0; j < 3; ++j) gapAlong(glm::cross(axesA[i], axesB[j]));
+    }
+    return gap;
+}
+
+/// The distance between the two, or below zero a depth that they reach into each other at least.
+float Gap(const Solid& a, const Solid& b) {
+    if (!a.isBall && !b.isBall) return BoxGap(a, b);
+    if (!a.isBall) return Gap(b, a);
+    return glm::distance(a.centre, b.ClosestPoint(a.centre)) - a.halfSize.x;
 }
 
 struct OverlapResult : btCollisionWorld::ContactResultCallback {
@@ -132,6 +173,15 @@ Solver3D::Solver3D(Vector3 gravity, PairTest mayMeet)
 Solver3D::~Solver3D() = default;
 
 bool Solver3D::Overlap(const Solid& a, const Solid& b) {
+    const Solid solverA = AsSolver(a), solverB = AsSolver(b);
+    const float gap = Gap(solverA, solverB);
+    if (gap > pairTestError) return false;
+    const float rounding = (solverA.isBall ? 0 : boxRounding) + (solverB.isBall ? 0 : boxRounding);
+    if (gap < -rounding - pairTestError) return true;
+    return LibraryOverlap(solverA, solverB);
+}
+
+bool Solver3D::LibraryOverlap(const Solid& a, const Solid& b) {
     const std::unique_ptr<btCollisionShape> shapeA = MakeShape(a), shapeB = MakeShape(b);
     btCollisionObject objectA, objectB;
     objectA.setCollisionShape(shapeA.get());

@@ -13,7 +13,11 @@ public:
     Solver3D(Vector3 gravity, PairTest mayMeet);
     ~Solver3D();
 
+    /// Leaves to the library only the pairs that its rounding or its error could decide: telling solids that are well
+    /// apart or deep in each other from their shapes spares it a penetration search that a yes or no does not need.
     bool Overlap(const Solid& a, const Solid& b);
+    /// The library's own answer.
+    bool LibraryOverlap(const Solid& a, const Solid& b);
     /// Moves the bodies among the solid colliders, and returns the contacts that they made.
     std::vector<Touch> Step(std::span<Rigidbody* const> bodies, std::span<const Proxy3D> proxies, float seconds);
 
