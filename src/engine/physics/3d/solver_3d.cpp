@@ -50,35 +50,44 @@ Solid AsSolver(const Solid& solid) {
     return {solid.centre, solid.rotation, glm::max(solid.halfSize, minHalfSize), solid.isBall};
 }
 
-/// The largest gap between the two along the boxes' axes and their edges' cross products: below zero, the least
-/// overlap along any of them, which is how deep the boxes go into each other.
-float BoxGap(const Solid& a, const Solid& b) {
+/// The largest gap between the two along the boxes' axes and their edges' cross products, or the first beyond
+/// `enough`: below zero, the least overlap along any of them, which is how deep the boxes go into each other.
+float BoxGap(const Solid& a, const Solid& b, float enough) {
     const glm::mat3 axesA = glm::mat3_cast(a.rotation), axesB = glm::mat3_cast(b.rotation);
     const Vector3 between = b.centre - a.centre;
-    float gap = -std::numeric_limits<float>::infinity();
     const auto gapAlong = [&](Vector3 axis) {
-        const float length = glm::length(axis);
-        if (length == 0) return;  // Parallel edges: their faces' axes decide.
-        axis /= length;
         float reach = 0;
         for (int i = 0; i < 3; ++i) {
             reach +=
                 a.halfSize[i] * std::abs(glm::dot(axesA[i], axis)) + b.halfSize[i] * std::abs(glm::dot(axesB[i], axis));
         }
-        gap = std::max(gap, std::abs(glm::dot(between, axis)) - reach);
+        return std::abs(glm::dot(between, axis)) - reach;
     };
+    // Faces part most boxes that are apart.
+    float gap = -std::numeric_limits<float>::infinity();
+    for (const glm::mat3* axes : {&axesA, &axesB}) {
+        for (int i = 0; i < 3; ++i) {
+            gap = std::max(gap, gapAlong((*axes)[i]));
+            if (gap > enough) return gap;
+        }
+    }
     for (int i = 0; i < 3; ++i) {
-        gapAlong(axesA[i]);
-        gapAlong(axesB[i]);
-        for (int j = 0; j < 3; ++j) gapAlong(glm::cross(axesA[i], axesB[j]));
+        for (int j = 0; j < 3; ++j) {
+            const Vector3 edges = glm::cross(axesA[i], axesB[j]);
+            const float length = glm::length(edges);
+            if (length == 0) continue;  // Parallel edges: their faces' axes decide.
+            gap = std::max(gap, gapAlong(edges / length));
+            if (gap > enough) return gap;
+        }
     }
     return gap;
 }
 
-/// The distance between the two, or below zero a depth that they reach into each other at least.
-float Gap(const Solid& a, const Solid& b) {
-    if (!a.isBall && !b.isBall) return BoxGap(a, b);
-    if (!a.isBall) return Gap(b, a);
+/// The distance between the two, or below zero a depth that they reach into each other at least; between boxes, any
+/// gap found beyond `enough`.
+float Gap(const Solid& a, const Solid& b, float enough) {
+    if (!a.isBall && !b.isBall) return BoxGap(a, b, enough);
+    if (!a.isBall) return Gap(b, a, enough);
     return glm::distance(a.centre, b.ClosestPoint(a.centre)) - a.halfSize.x;
 }
 
@@ -174,7 +183,7 @@ Solver3D::~Solver3D() = default;
 
 bool Solver3D::Overlap(const Solid& a, const Solid& b) {
     const Solid solverA = AsSolver(a), solverB = AsSolver(b);
-    const float gap = Gap(solverA, solverB);
+    const float gap = Gap(solverA, solverB, pairTestError);
     if (gap > pairTestError) return false;
     const float rounding = (solverA.isBall ? 0 : boxRounding) + (solverB.isBall ? 0 : boxRounding);
     if (gap < -rounding - pairTestError) return true;
