@@ -8,6 +8,7 @@
 
 #include "engine/core/frame_costs.h"
 #include "engine/render/gl/edge_smoothing.h"
+#include "engine/render/gl/screen_pass.h"
 #include "engine/render/numbers.h"
 
 namespace Engine {
@@ -340,8 +341,11 @@ void RenderTexture::CopyTo(RenderTexture& to) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, smoothEdges ? drawnFramebuffer : framebuffer);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    glBlitFramebuffer(0, 0, Width(), Height(), 0, 0, Width(), Height(),
-                      GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, GL_NEAREST);
+    // A software renderer blits on this thread, a row at a time. Depth and stencil go faster together than either
+    // alone; the colours are drawn, which its own threads do while this one goes on queueing the frame.
+    glBlitFramebuffer(0, 0, Width(), Height(), 0, 0, Width(), Height(), GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT,
+                      GL_NEAREST);
+    Slot<PictureCopy>().Apply(smoothEdges ? drawnColor : handle);
 }
 
 }  // namespace Engine

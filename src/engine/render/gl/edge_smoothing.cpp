@@ -1,20 +1,9 @@
 #include "engine/render/gl/edge_smoothing.h"
 
-#include <GLES3/gl3.h>
-
-#include "engine/render/gl/program.h"
-
 namespace Engine {
 namespace {
 
-constexpr const char* Source = R"(
-#ifdef VERTEX
-void main() {
-    // One triangle that covers the screen.
-    vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1)) * 2.0;
-    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
-}
-#else
+constexpr std::string_view Source = R"(
 out vec4 fragColor;
 uniform sampler2D uPicture;
 
@@ -54,27 +43,10 @@ void main() {
     fragColor = centre * ((1.0 - d.x) * (1.0 - d.y) + d.x * d.y) + (east + west) * (0.5 * d.x * (1.0 - d.y)) +
                 (north + south) * (0.5 * (1.0 - d.x) * d.y);
 }
-#endif
 )";
 
 }  // namespace
 
-EdgeSmoothing::EdgeSmoothing() : program(std::make_unique<Program>(Source)) {}
-
-EdgeSmoothing::~EdgeSmoothing() = default;
-
-void EdgeSmoothing::Apply(unsigned picture) const {
-    for (const GLenum feature : {GL_BLEND, GL_CULL_FACE, GL_DEPTH_TEST, GL_STENCIL_TEST, GL_SCISSOR_TEST}) {
-        glDisable(feature);
-    }
-    program->Use();
-    for (const Program::Uniform& uniform : program->Uniforms()) {
-        if (uniform.id == PropertyId("uPicture")) glUniform1i(uniform.location, 0);
-    }
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, picture);
-    glBindVertexArray(0);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-}
+EdgeSmoothing::EdgeSmoothing() : ScreenPass(Source) {}
 
 }  // namespace Engine
