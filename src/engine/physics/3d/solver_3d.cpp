@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <limits>
+#include <numbers>
 
 namespace Engine {
 namespace {
@@ -12,9 +13,9 @@ constexpr float minHalfSize = 1e-4f;
 constexpr float minMass = 1e-4f;
 /// The library's pools grow on demand; its default sizes are meant for thousands of bodies.
 constexpr int poolSize = 64;
-/// The library's pair tests round a box's edges and corners by its margin, at most 0.04, which takes up to
-/// 0.04 * (sqrt(3) - 1) off a corner; they are good to a tenth of a millimetre besides.
-constexpr float boxRounding = 0.03f;
+/// The library's pair tests round a box's edges and corners by its margin, at most its default, which takes up to
+/// margin * (sqrt(3) - 1) off a corner; they are good to a tenth of a millimetre besides.
+constexpr float boxRounding = CONVEX_DISTANCE_MARGIN * (std::numbers::sqrt3_v<float> - 1);
 constexpr float pairTestError = 1e-3f;
 
 btVector3 ToSolver(Vector3 vector) {
