@@ -7,6 +7,7 @@
 
 #include "engine/physics/2d/solver_math_2d.h"
 #include "engine/physics/touch_delivery.h"
+#include "engine/scene/scene.h"
 
 namespace Engine {
 namespace {
@@ -162,7 +163,11 @@ void World2D::Synchronize(Proxy2D& proxy) {
         proxy.body = rigidbody ? rigidbody->body : solver->CreateBody(&staticBody);
     }
     if (!rigidbody) PlaceStatic(proxy);
-    proxy.isHeard = Delivery::IsHeard(*proxy.collider, rigidbody);
+    // Whether anyone listens changes only with the components, which the scene's revision follows.
+    if (const std::uint64_t sceneRevision = Slot<Scene>().Revision(); proxy.heardRevision != sceneRevision) {
+        proxy.isHeard = Delivery::IsHeard(*proxy.collider, rigidbody);
+        proxy.heardRevision = sceneRevision;
+    }
     if (proxy.settingsRevision != proxy.collider->SettingsRevision() || proxy.layer != proxy.collider->Layer()) {
         Rebuild(proxy);
     } else if (proxy.revision != proxy.collider->Revision() ||

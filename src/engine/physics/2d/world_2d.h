@@ -23,6 +23,8 @@ struct Proxy2D {
     b2Body* body = nullptr;
     Fixtures2D fixtures;
     bool isHeard = false;
+    /// The scene's revision when `isHeard` was found; a new body finds it anew.
+    std::uint64_t heardRevision = std::numeric_limits<std::uint64_t>::max();
 
     // What the fixtures were made from.
     glm::mat3x2 shapeToBody{};
