@@ -44,4 +44,26 @@ TEST(OutlineTest, WeldsAndOrientsLoops) {
     EXPECT_EQ(outline.Loops()[1].size(), 4u);
 }
 
+// A dug field has hundreds of edges; points at the very heights of its corners must still be told right.
+TEST(OutlineTest, ContainsAlongAManyEdgedRimWithAHole) {
+    Loop rim;
+    for (int i = 0; i < 300; ++i) {
+        const float angle = float(i) * 2 * Mathf::pi / 300;
+        rim.emplace_back(5 * std::cos(angle), 5 * std::sin(angle));
+    }
+    const Outline outline(std::vector<Loop>{rim, Square({1, 0.5f}, 1)});
+    for (const Vector2& corner : rim) {
+        if (std::abs(corner.y) > 4.99f) continue;  // the top and the bottom are on the rim
+        const Vector2 inner(corner.x * 0.98f, corner.y);
+        const bool isInHole = std::abs(inner.x - 1) < 1 && std::abs(inner.y - 0.5f) < 1;
+        EXPECT_EQ(outline.Contains(inner), !isInHole) << inner.x << ", " << inner.y;
+        EXPECT_FALSE(outline.Contains({corner.x * 1.02f, corner.y})) << corner.x << ", " << corner.y;
+    }
+    EXPECT_TRUE(outline.Contains({1, -0.6f}));
+    EXPECT_FALSE(outline.Contains({1, -0.4f}));
+    EXPECT_FALSE(outline.Contains({0, 5.01f}));
+    EXPECT_FALSE(outline.Contains({0, -5.01f}));
+    EXPECT_FALSE(Outline().Contains({}));
+}
+
 }  // namespace

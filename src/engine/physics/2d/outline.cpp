@@ -36,11 +36,16 @@ Loop Clean(const Loop& path) {
     return loop;
 }
 
+/// Whether the edge crosses the ray from the point to the right.
+bool Crosses(Vector2 from, Vector2 to, Vector2 point) {
+    return (from.y > point.y) != (to.y > point.y) && (Turn(from, to, point) > 0) == (to.y > from.y);
+}
+
 bool Encloses(const Loop& loop, Vector2 point) {
     bool inside = false;
     Vector2 from = loop.back();
     for (const Vector2& to : loop) {
-        if ((from.y > point.y) != (to.y > point.y) && (Turn(from, to, point) > 0) == (to.y > from.y)) inside = !inside;
+        if (Crosses(from, to, point)) inside = !inside;
         from = to;
     }
     return inside;
@@ -184,6 +189,7 @@ Outline::Outline(std::span<const Loop> paths) {
         if (std::abs(SignedArea(loop)) > weldDistance * weldDistance) loops.push_back(std::move(loop));
     }
     Orient();
+    SortIntoBands();
 }
 
 void Outline::Orient() {
@@ -212,8 +218,45 @@ bool Outline::IsConvex() const {
     return true;
 }
 
+void Outline::SortIntoBands() {
+    std::size_t edgeCount = 0;
+    bottom = std::numeric_limits<float>::max();
+    top = std::numeric_limits<float>::lowest();
+    for (const Loop& loop : loops) {
+        edgeCount += loop.size();
+        for (const Vector2& point : loop) {
+            bottom = std::min(bottom, point.y);
+            top = std::max(top, point.y);
+        }
+    }
+    if (edgeCount == 0) return;
+    // About four edges a band where the outline runs across; many more only where it runs up and down.
+    bands.resize(std::max<std::size_t>(1, edgeCount / 4));
+    for (const Loop& loop : loops) {
+        Vector2 from = loop.back();
+        for (const Vector2& to : loop) {
+            for (std::size_t band = BandAt(std::min(from.y, to.y)); band <= BandAt(std::max(from.y, to.y)); ++band) {
+                bands[band].push_back({from, to});
+            }
+            from = to;
+        }
+    }
+}
+
+// Rounding cannot put a higher point in a lower band, so an edge is in the band of every height that it spans.
+std::size_t Outline::BandAt(float y) const {
+    const float share = (y - bottom) / (top - bottom);
+    return std::min(std::size_t(std::max(share, 0.0f) * float(bands.size())), bands.size() - 1);
+}
+
+// An edge crosses a point's height only if one end is above and the other is not, so outside the bands none does.
 bool Outline::Contains(Vector2 point) const {
-    return std::ranges::count_if(loops, [&](const Loop& loop) { return Encloses(loop, point); }) % 2 == 1;
+    if (!(point.y >= bottom && point.y < top)) return false;
+    bool inside = false;
+    for (const Edge& edge : bands[BandAt(point.y)]) {
+        if (Crosses(edge.from, edge.to, point)) inside = !inside;
+    }
+    return inside;
 }
 
 Vector2 Outline::ClosestPoint(Vector2 point) const {

@@ -41,11 +41,23 @@ public:
     Triangulation Triangulate() const;
 
 private:
+    struct Edge {
+        Vector2 from;
+        Vector2 to;
+    };
+
     void Orient();
+    void SortIntoBands();
+    std::size_t BandAt(float y) const;
 
     std::vector<Loop> loops;
     /// For each hole the index of the border around it; -1 for a border.
     std::vector<int> borderOf;
+    /// Every edge, in each band of equal height that its ends span, so that `Contains` looks only at the edges at a
+    /// point's height: a dug field has hundreds, and each of its grains asks every step.
+    std::vector<std::vector<Edge>> bands;
+    float bottom = 0;
+    float top = 0;
 };
 
 }  // namespace Engine
