@@ -1,5 +1,6 @@
 #include "puzzle/pipes/pipes_controller.h"
 #include "app/register_types.h"
+#include "puzzle/hoses/hose_connector.h"
 #include "puzzle/pipes/pipe_connector.h"
 #include "puzzle/pipes/water_effect_controller.h"
 #include "support/engine_test.h"
@@ -57,6 +58,27 @@ TEST_F(PipesControllerTest, ARigidJointCountsOnlyWhileLiquidPoursThere) {
     // Pulled away from any valve, the joint breaks without a word.
     C()->SetPosition({10, 0, 0});
     RunFrames(3);
+    EXPECT_EQ(updates.size(), 1u);
+}
+
+/// Whether the ends pour need not tell what they hold: a valve's turn that cuts and joins pipes in one physics step can
+/// leave a filled hose dry. A hose end plugged in by hand is always worked out.
+TEST_F(PipesControllerTest, AHoseEndPluggedInLaysTheRouteAgainThoughNothingPoursThereYet) {
+    RunFor(1);
+    updates.clear();
+    const Ref<HoseConnector> end = Spawn(R"({"position": [10, 5], "HoseConnector": {"isMovableConnector": true},
+            "BoxCollider": {"isTrigger": true, "size": [0.5, 0.5, 2]}})")
+                                       ->GetComponent<HoseConnector>();
+    const Ref<Pipe> c = C()->GetComponent<Pipe>();
+    ASSERT_FALSE(end->IsPouring());
+    ASSERT_FALSE(c->Connectors()[0]->IsPouring());
+    c->OnConnectedToAnotherPipeEvent.Raise(end, c->Connectors()[0]);
+    RunFrames(1);
+    ASSERT_EQ(updates.size(), 1u);
+    EXPECT_EQ(updates[0], &controller->ConnectedPipes());
+    // A rigid pipe joining the same dry end still changes nothing.
+    c->OnConnectedToAnotherPipeEvent.Raise(nullptr, c->Connectors()[0]);
+    RunFrames(1);
     EXPECT_EQ(updates.size(), 1u);
 }
 
