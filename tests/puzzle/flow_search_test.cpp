@@ -171,6 +171,29 @@ TEST_F(FlowSearchTest, CuttingAJointDrainsThePartBehindIt) {
     EXPECT_EQ(reports.size(), 1u);
 }
 
+/// A valve's turn can break a joint and make the next in one physics step: by the time the cut's route update comes,
+/// the cut connector is joined again, and the fill has come through it. Nothing that still runs is drained.
+TEST_F(FlowSearchTest, ACutConnectorJoinedAgainKeepsTheLiquidThatReachesIt) {
+    SpawnLine();
+    RunFor(3.2f);
+    ASSERT_TRUE(Target()->IsPouring());
+    const Ref<BaseConnector> cut = pipes[2]->Connectors()[0];
+    ASSERT_TRUE(cut->IsConnected());
+    flow->OnWaterRouteUpdated_UpdateWaterEffect(nullptr, nullptr, cut);
+    RunFor(3);
+    EXPECT_EQ(Target()->Liquid(), LiquidType::Water);
+    EXPECT_EQ(Flowing(), (std::vector<bool>{true, true, true, true}));
+    EXPECT_TRUE(Target()->IsPouring());
+    // Joined again but cut off from the source, it is drained.
+    pipes[2]->GetTransform()->SetPosition({3, 10, 0});
+    pipes[3]->GetTransform()->SetPosition({6, 10, 0});
+    RunFrames(2);
+    flow->OnWaterRouteUpdated_UpdateWaterEffect(nullptr, nullptr, pipes[3]->Connectors()[0]);
+    RunFor(4);
+    EXPECT_EQ(Target()->Liquid(), LiquidType::None);
+    EXPECT_FALSE(Target()->IsPouring());
+}
+
 TEST_F(FlowSearchTest, CuttingBeforeTheLiquidGetsThereCallsOffThePendingFills) {
     SpawnLine();
     RunFor(0.5f);

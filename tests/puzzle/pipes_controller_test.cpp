@@ -61,25 +61,19 @@ TEST_F(PipesControllerTest, ARigidJointCountsOnlyWhileLiquidPoursThere) {
     EXPECT_EQ(updates.size(), 1u);
 }
 
-/// Whether the ends pour need not tell what they hold: a valve's turn that cuts and joins pipes in one physics step can
-/// leave a filled hose dry. A hose end plugged in by hand is always worked out.
-TEST_F(PipesControllerTest, AHoseEndPluggedInLaysTheRouteAgainThoughNothingPoursThereYet) {
+TEST_F(PipesControllerTest, ADryHoseEndPluggedIntoADryPipeLaysNoRoute) {
     RunFor(1);
     updates.clear();
     const Ref<HoseConnector> end = Spawn(R"({"position": [10, 5], "HoseConnector": {"isMovableConnector": true},
             "BoxCollider": {"isTrigger": true, "size": [0.5, 0.5, 2]}})")
                                        ->GetComponent<HoseConnector>();
     const Ref<Pipe> c = C()->GetComponent<Pipe>();
-    ASSERT_FALSE(end->IsPouring());
-    ASSERT_FALSE(c->Connectors()[0]->IsPouring());
+    int connections = 0;
+    controller->OnHoseConnected.Add(this, [&connections] { ++connections; });
     c->OnConnectedToAnotherPipeEvent.Raise(end, c->Connectors()[0]);
     RunFrames(1);
-    ASSERT_EQ(updates.size(), 1u);
-    EXPECT_EQ(updates[0], &controller->ConnectedPipes());
-    // A rigid pipe joining the same dry end still changes nothing.
-    c->OnConnectedToAnotherPipeEvent.Raise(nullptr, c->Connectors()[0]);
-    RunFrames(1);
-    EXPECT_EQ(updates.size(), 1u);
+    EXPECT_EQ(connections, 1);
+    EXPECT_TRUE(updates.empty());
 }
 
 TEST_F(PipesControllerTest, AResetDriesTheNetworkAndWorksTheRouteOutOnce) {

@@ -80,11 +80,8 @@ void PipesController::OnDestroyed() {
 
 void PipesController::OnHoseHoleConnected(Ref<HoseConnector> connectedHose, Ref<BaseConnector> hose) {
     if (isLockedForWaterRouteUpdate) return;
-    const bool isPluggedByHand = IsHoseEnd(connectedHose);
-    if (isPluggedByHand) GiveConnectionFeedback(connectedHose, hose);
-    // A hose end plugged in always lays the route again: whether it pours need not tell what it holds. When a valve's
-    // turn cuts and joins pipes in the same physics step, the drains behind the cut can leave a filled hose dry.
-    if (!isPluggedByHand && !IsPouring(connectedHose) && !IsPouring(hose)) return;
+    if (IsHoseEnd(connectedHose)) GiveConnectionFeedback(connectedHose, hose);
+    if (!IsPouring(connectedHose) && !IsPouring(hose)) return;
     Tween::DelayedCall(this, 0,
                        [this, connectedHose] { OnWaterRouteUpdated.Raise(connectedHose, &pipesOnLevel, nullptr); });
 }

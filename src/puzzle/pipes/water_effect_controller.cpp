@@ -67,10 +67,15 @@ void WaterEffectController::HandOutFinalLiquids() {
 }
 
 /// The fill has just laid the liquid again from the source: what it no longer reached on the far side of the cut
-/// still holds the old liquid, and is drained.
+/// still holds the old liquid, and is drained. A valve's turn can break a joint and make the next in one physics
+/// step, so a cut connector may be joined again by now: the fill lists only open connectors, and such a one counts
+/// as reached when the fill came through its pipe, or the drain would dry the network that still runs.
 void WaterEffectController::DrainBehindCut(const Ref<BaseConnector>& hose, const Ref<BaseConnector>& cutConnector) {
     const auto isReached = [this](const Ref<BaseConnector>& connector) {
-        return std::ranges::find(cachedConnectors, connector) != cachedConnectors.end();
+        if (std::ranges::find(cachedConnectors, connector) != cachedConnectors.end()) return true;
+        return connector->IsConnected() && std::ranges::any_of(cachedPipes, [&connector](const Ref<Pipe>& pipe) {
+                   return pipe && pipe->HasConnector(connector);
+               });
     };
     if (cutConnector->Liquid() == LiquidType::None) return;
     if (!isReached(cutConnector)) {
