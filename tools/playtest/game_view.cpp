@@ -5,6 +5,7 @@
 #include "game_services/boot/game_manager.h"
 #include "game_services/levels/level.h"
 #include "game_services/levels/level_service.h"
+#include "game_services/player/player_data_service.h"
 #include "game_services/services_hub.h"
 #include "level_world/input_camera/input_manager.h"
 #include "level_world/sand_liquid/level_sand_handler.h"
@@ -38,6 +39,7 @@ void ViewLevel(GameView& view) {
     if (!Kestro::Services::GameManager::InstanceIfExist()) return;
     const Ref<Kestro::Services::LevelService> levels = Kestro::Services::ServicesHub::Instance()->LevelService();
     view.playerLevel = levels->CurrentGlobalLevelIndex() + 1;
+    view.mostPlayerLevel = Kestro::Services::IPlayerDataService::MostLevel;
     const Ref<Kestro::Services::Level> level = levels->ActiveLevel();
     if (!level) return;
     view.level = levels->CurrentGlobalLevelIndex() + 1;

@@ -12,6 +12,7 @@ struct GameView {
     std::optional<int> level;        ///< The player's level number, while a level is loaded.
     std::optional<int> segment;      ///< From 1, while the level has a segment in play.
     std::optional<int> playerLevel;  ///< The level that the player is on, once the game has booted.
+    int mostPlayerLevel = 0;         ///< The player's level goes no higher.
     std::string segmentPath;         ///< Of the segment's template.
     bool isSegmentActive = false;
     bool isSegmentFramed = false;  ///< The game camera shows the segment in play at its playing size.

@@ -3,8 +3,6 @@
 #include <cstdint>
 
 #include "engine/render/camera.h"
-#include "game_services/player/player_data_service.h"
-
 #include "playtest/command.h"
 #include "playtest/game_view.h"
 #include "playtest/targets.h"
@@ -78,8 +76,7 @@ void PlayPatiently(Player& player, int levels, const std::function<void()>& solv
         const GameView view = ViewGame();
         // The game's level stops at its most, so a goal past it counts as reached there.
         if (!goal && view.playerLevel)
-            goal = std::min<std::int64_t>(std::int64_t{*view.playerLevel} + levels,
-                                          Kestro::Services::IPlayerDataService::MostLevel);
+            goal = std::min<std::int64_t>(std::int64_t{*view.playerLevel} + levels, view.mostPlayerLevel);
         if (view.playerLevel != lastLevel) sinceProgress = Time::FrameCount();
         lastLevel = view.playerLevel;
         const bool hasWon = goal && view.playerLevel && *view.playerLevel >= *goal;
