@@ -48,9 +48,8 @@ public:
     void SetReachability(NetworkReachability value);
     Engine::Event<NetworkReachability> ReachabilityChanged;
 
-    /// From `LANG` by default.
+    /// From `LANG`.
     const Locale& GetLocale() const { return locale; }
-    void SetLocale(Locale value) { locale = std::move(value); }
 
     bool IsDebugBuild() const { return debugBuild; }
     void SetDebugBuild(bool value) { debugBuild = value; }
@@ -60,18 +59,15 @@ public:
     void SetDesktopPlayer(bool value) { desktopPlayer = value; }
 
     int ApiLevel() const { return apiLevel; }
-    void SetApiLevel(int value) { apiLevel = value; }
 
     /// The stand-in has one fixed identity, which tells nothing of the real machine and keeps runs repeatable.
     const std::string& DeviceId() const { return deviceId; }
     void SetDeviceId(std::string value) { deviceId = std::move(value); }
 
     bool SupportsAdvertisingId() const { return supportsAdvertisingId; }
-    void SetSupportsAdvertisingId(bool value) { supportsAdvertisingId = value; }
 
     /// Answers on a later frame.
     void RequestAdvertisingId(Engine::Callback<const AdvertisingId&> answer);
-    void SetAdvertisingId(AdvertisingId value) { advertisingId = std::move(value); }
 
     /// The app's own folders, inside the profile. They exist once asked for.
     std::filesystem::path DataFolder() const;
