@@ -35,9 +35,7 @@ public:
     void SetAnchoredPosition(Vector2 value) { Set(&RectLayout::position, value); }
     void SetSizeDelta(Vector2 value) { Set(&RectLayout::size, value); }
 
-    /// The corners' distances from their anchors.
-    Vector2 OffsetMin() const { return layout.position - layout.size * layout.pivot; }
-    Vector2 OffsetMax() const { return OffsetMin() + layout.size; }
+    /// Places the corners at these distances from their anchors.
     void SetOffsets(Vector2 min, Vector2 max);
 
     /// In local space, where the pivot is the origin.

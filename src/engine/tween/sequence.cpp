@@ -3,7 +3,7 @@
 namespace Engine {
 namespace {
 
-enum class Placing { Append, Join, Insert, Prepend };
+enum class Placing { Append, Join, Insert };
 
 class SequenceNode : public TweenNode {
 public:
@@ -38,17 +38,11 @@ private:
     void Arrange() {
         length = 0;
         float lastAppended = 0;
-        for (auto item = items.begin(); item != items.end(); ++item) {
-            const float span = item->child->TotalLength();
-            if (item->placing == Placing::Append) lastAppended = length;
-            if (item->placing == Placing::Prepend) {
-                std::for_each(items.begin(), item, [span](Item& earlier) { earlier.start += span; });
-                lastAppended += span;
-                length += span;
-            }
-            const bool hasOwnTime = item->placing == Placing::Insert || item->placing == Placing::Prepend;
-            item->start = (hasOwnTime ? item->time : lastAppended) + item->child->delay;
-            length = std::max(length, item->start + span);
+        for (Item& item : items) {
+            if (item.placing == Placing::Append) lastAppended = length;
+            const bool hasOwnTime = item.placing == Placing::Insert;
+            item.start = (hasOwnTime ? item.time : lastAppended) + item.child->delay;
+            length = std::max(length, item.start + item.child->TotalLength());
         }
     }
 
@@ -123,10 +117,6 @@ const Sequence& Sequence::Insert(float time, const Tween& child) const {
 
 const Sequence& Sequence::AppendInterval(float seconds) const {
     return AddPause(*this, Placing::Append, 0, seconds, {});
-}
-
-const Sequence& Sequence::PrependInterval(float seconds) const {
-    return AddPause(*this, Placing::Prepend, 0, seconds, {});
 }
 
 const Sequence& Sequence::AppendCallback(Action action) const {

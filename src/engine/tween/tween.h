@@ -223,8 +223,6 @@ public:
     const Sequence& Join(const Tween& child) const;
     const Sequence& Insert(float time, const Tween& child) const;
     const Sequence& AppendInterval(float seconds) const;
-    /// Pushes all that is in it so far back.
-    const Sequence& PrependInterval(float seconds) const;
     const Sequence& AppendCallback(Action action) const;
     const Sequence& InsertCallback(float time, Action action) const;
 };

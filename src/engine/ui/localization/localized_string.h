@@ -32,7 +32,6 @@ private:
 };
 
 using IntVariable = VariableOf<int>;
-using StringVariable = VariableOf<std::string>;
 
 /// A reference to an entry of a string table, with its variables. In data: "key", or "Table/key".
 struct LocalizedString {
