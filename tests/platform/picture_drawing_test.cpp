@@ -74,4 +74,31 @@ TEST_F(PictureDrawingTest, AClearImageHasItsPictureRasterisedAsIfItWereSeen) {
     EXPECT_EQ(textures["Clear"]->PixelSize(), textures["Seen"]->PixelSize());
 }
 
+// A rasteriser gives its rows top down and its colours apart from their alpha, in one order of channels or another: the
+// picture must come out upright, in its own colours, and as clear as it was drawn.
+TEST_F(PictureDrawingTest, AColouredPictureDrawsUprightInItsColoursAndItsClearness) {
+    Spawn(R"({"position": [0, 0, -10], "Camera": {"backgroundColor": "#000000"}})");
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / fmt::format("hosework-halves-{}.svg", getpid());
+    std::ofstream(file) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96">)"
+                           R"(<rect width="96" height="48" fill="#FF8000"/>)"
+                           R"(<rect y="48" width="96" height="48" fill="#0040FF" fill-opacity="0.5"/></svg>)"
+                        << '\n';
+    const auto sprite = std::make_shared<Sprite>(Texture::FromFile(file));
+    std::filesystem::remove(file);
+    sprite->pixelsPerUnit = 8;  // 288 pixels of the frame
+    Spawn(R"({"SpriteRenderer": {}})")->GetComponent<SpriteRenderer>()->SetSprite(sprite);
+    Slot<Drawing>().DrawFrame();
+    const Picture picture = Slot<Drawing>().ReadFrame();
+
+    const Color top = picture.At(270, 480 - 72);
+    EXPECT_NEAR(top.r, 1, 0.02f);
+    EXPECT_NEAR(top.g, 0.5f, 0.02f);
+    EXPECT_NEAR(top.b, 0, 0.02f);
+    const Color bottom = picture.At(270, 480 + 72);
+    EXPECT_NEAR(bottom.r, 0, 0.02f);
+    EXPECT_NEAR(bottom.g, 0.125f, 0.02f) << "half clear over black";
+    EXPECT_NEAR(bottom.b, 0.5f, 0.02f);
+}
+
 }  // namespace

@@ -21,12 +21,16 @@ constexpr float SmallestSide = 48;
 constexpr float Headroom = 1.2f;  // So that a growing picture is not rasterised at every frame.
 constexpr float Oversize = 2;     // How much larger than its use a raster may stay: four times the pixels.
 
-/// Takes over a decoded image, and gives its rows bottom up and multiplied by alpha.
+/// Takes over a decoded image, and gives its rows bottom up and multiplied by alpha. A burst of rays rasterised for the
+/// screen is megabytes large: it is converted only when it is not in the right order of channels already, and the
+/// original let go before the copy, so that no more than two of it are alive at once.
 std::vector<std::uint8_t> TakePixels(SDL_Surface* decoded, Vector2Int& size) {
     if (!decoded) throw FormatError(fmt::format("the picture cannot be read ({})", IMG_GetError()));
-    const SurfacePointer original(decoded, SDL_FreeSurface);
-    const SurfacePointer image(SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!image) throw FormatError(SDL_GetError());
+    SurfacePointer image(decoded, SDL_FreeSurface);
+    if (image->format->format != SDL_PIXELFORMAT_RGBA32) {
+        image = SurfacePointer(SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+        if (!image) throw FormatError(SDL_GetError());
+    }
     size = {image->w, image->h};
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size.x) * size.y * 4);
     std::uint8_t* to = pixels.data();
