@@ -36,6 +36,9 @@ int RunProgram(Program program, int argc, const char* const* argv, const std::fu
     // and later ones come from its heaps, where what is left between smaller blocks stays resident as a level starts.
     // Set before any thread allocates. A lower bar costs drawing time, in fresh pages for the draws' buffers.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // The renderer's many threads would each take a heap of their own, and what is freed in one is never reused by
+    // another: two heaps between them all keep less memory resident, and draw no slower.
+    mallopt(M_ARENA_MAX, 2);
     try {
         const std::optional<Options> options = ParseOptions(program, argc, argv);
         return options ? body(*options) : ExitSuccess;
