@@ -87,4 +87,29 @@ TEST_F(RestingKeepTest, AFrameStartedFromWhatRestsLooksAsOneDrawnWhole) {
     EXPECT_GT(narrowed.stats.keptTriangles, narrowed.stats.triangles / 2);
 }
 
+// Toons that move together are one draw, placed again each frame into the buffers of the last: after all rest, as
+// more move, then fewer, each frame looks as it does with every mesh drawn alone.
+TEST_F(RestingKeepTest, WhatMovesTogetherIsRefilledFrameByFrameAndLooksAsDrawnAlone) {
+    Spawn(R"({"tag": "MainCamera", "position": [0, 0, -10], "Camera": {"orthographicSize": 10}})");
+    std::vector<Ref<SceneObject>> toons;
+    for (int i = 0; i < 5; ++i) {
+        toons.push_back(Spawn(fmt::format(R"({{"position": [{}, {}], "MeshRenderer": {{"mesh": {}}}}})", 3 * i - 6,
+                                          i % 2 * 3, i % 2 ? R"({"sphere": 1.2})" : R"({"box": [2, 2, 1]})")));
+    }
+    Drawing& drawing = Slot<Drawing>();
+    for (const int moving : {0, 0, 2, 3, 5, 2, 4}) {
+        for (int i = 0; i < moving; ++i) {
+            const Vector3 at = toons[i]->GetTransform()->Position();
+            toons[i]->GetTransform()->SetPosition(at + Vector3(0, moving % 2 ? 0.4f : -0.3f, 0));
+        }
+        RunFrames();
+        const Frame joined = Draw(true);
+        drawing.SetJoinsMeshes(false);
+        const Frame alone = Draw(false);
+        drawing.SetJoinsMeshes(true);
+        EXPECT_TRUE(joined.picture.bytes == alone.picture.bytes) << moving << " moving";
+        EXPECT_LT(joined.stats.draws, alone.stats.draws) << moving << " moving";
+    }
+}
+
 }  // namespace

@@ -135,8 +135,9 @@ private:
     std::vector<std::pair<std::pair<const Mesh*, Matrix4>, int>> placed;
 };
 
-/// What the painter keeps from one frame to the next: where meshes were placed, and the buffers of joined draws whose
-/// meshes have all rested since. Those not drawn in a frame are let go in the next one.
+/// What the painter keeps from one frame to the next: where meshes were placed, the buffers of joined draws whose
+/// meshes have all rested since, and those that what moves is placed in, one for each list that it moves in. Those not
+/// drawn in a frame are let go in the next one.
 struct JoinedMeshes {
     struct Kept {
         std::vector<std::vector<Part>> parts;  // draw by draw
@@ -149,15 +150,29 @@ struct JoinedMeshes {
     void Turn(int now) {
         if (now == frame) return;
         std::erase_if(kept, [&](const Kept& entry) { return entry.frame != frame; });
+        moving.resize(std::min(moving.size(), movingNow));
+        movingNow = 0;
         placedBefore = std::move(placedNow);
         placedNow.clear();
         frame = now;
+    }
+
+    /// The next buffers for what moves, holding `placed`.
+    const MeshBuffers& Moving(const MeshData& placed) {
+        if (movingNow < moving.size()) {
+            moving[movingNow]->Refill(placed);
+        } else {
+            moving.push_back(std::make_unique<MeshBuffers>(placed));
+        }
+        return *moving[movingNow++];
     }
 
     int frame = -1;
     std::set<Placement> placedBefore;
     std::set<Placement> placedNow;
     std::vector<Kept> kept;
+    std::vector<std::unique_ptr<MeshBuffers>> moving;
+    std::size_t movingNow = 0;  // of them, how many this frame has filled
 };
 
 }  // namespace
@@ -199,8 +214,8 @@ JoinedDraws::JoinedDraws(const DrawList& list, bool joins) : list(list) {
     }
     if (others.empty()) return;
     const Placing placing(others);
-    moving.emplace(placing.Data());
-    for (Draw* draw : others) draw->buffers = &*moving;
+    const MeshBuffers& moving = Slot<JoinedMeshes>().Moving(placing.Data());
+    for (Draw* draw : others) draw->buffers = &moving;
 }
 
 void JoinedDraws::Group(bool joins) {

@@ -72,7 +72,6 @@ private:
 
     const DrawList& list;
     std::vector<Draw> draws;
-    std::optional<MeshBuffers> moving;
 };
 
 }  // namespace Engine
