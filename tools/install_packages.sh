@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs those Debian packages of packages.txt that are missing.
+# Installs those Debian packages of packages.txt that are missing. Someone other than root installs through sudo, or,
+# where Debian was installed without it, through su and the root password.
 set -euo pipefail
 
 missing=()
@@ -9,8 +10,14 @@ for package in $(sed 's/#.*//' "$(dirname "$0")/packages.txt"); do
 done
 ((${#missing[@]})) || exit 0
 
-as_root=()
-((EUID == 0)) || as_root=(sudo)
+install="apt-get update -qq &&
+    DEBIAN_FRONTEND=noninteractive apt-get install -qq --yes --no-install-recommends ${missing[*]}"
 echo "Installing ${missing[*]}"
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq --yes --no-install-recommends "${missing[@]}"
+if ((EUID == 0)); then
+    bash -c "$install"
+elif command -v sudo >/dev/null; then
+    sudo bash -c "$install"
+else
+    echo "As root:"
+    su root -c "$install"
+fi
