@@ -7,7 +7,7 @@
 #include "platform/gl_surface.h"
 #include "support/engine_test.h"
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 // The sanitizer's runtime counts the heap in use itself; its compiler ships no header that declares it.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
@@ -118,7 +118,7 @@ TEST_F(PictureMemoryTest, AnSvgShownLargeOnceAndThenOnlySmallIsRasterisedSmallAg
 TEST_F(PictureMemoryTest, AnSvgRasterisedAgainSmallerLetsGoOfItsLargerCopyOnTheGpu) {
     // A sanitizer's allocator keeps its own books, and tells the C library's count nothing.
     const auto inUse = [] {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
         return static_cast<double>(__sanitizer_get_current_allocated_bytes());
 #else
         malloc_trim(0);
