@@ -36,7 +36,13 @@ struct Finder {
     std::vector<Component*> found;
 };
 
+constinit std::uint64_t searchCount = 0;
+
 }  // namespace
+
+std::uint64_t SceneEntity::SearchCount() {
+    return searchCount;
+}
 
 Ref<SceneObject> SceneEntity::GetObject() const {
     return sceneObject;
@@ -48,6 +54,7 @@ Ref<Transform> SceneEntity::GetTransform() const {
 
 std::vector<Component*> SceneEntity::Search(Reach reach, bool includeInactive, Reader::Accepts accepts,
                                             bool firstOnly) const {
+    ++searchCount;
     const SceneObject& object = *GetObject();
     Finder finder{accepts, includeInactive, firstOnly, {}};
     finder.LookOn(object);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/assets/authored.h"
@@ -25,6 +26,10 @@ public:
     template <class T> std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const { return All<T>(Reach::Down, includeInactive); }
     template <class T> std::vector<Ref<T>> GetComponentsInParent(bool includeInactive = false) const { return All<T>(Reach::Up, includeInactive); }
     // clang-format on
+
+    /// How many searches for components have been made in this process: a step of a scene that does not change should
+    /// need none.
+    static std::uint64_t SearchCount();
 
 protected:
     SceneObject* sceneObject = nullptr;

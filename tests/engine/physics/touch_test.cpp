@@ -82,6 +82,19 @@ TEST_P(TouchTest, TheMatrixAndIgnoredPairsLetThingsThrough) {
     EXPECT_EQ(hose->heard, "touch Ghost;leave Ghost;");
 }
 
+// Whether a collider is heard is found from its components once, and again only when the scene has changed.
+TEST_P(TouchTest, AStillWorldSearchesNoComponentsYetHearsAListenerAddedLater) {
+    const Ref<SceneObject> box = Spawn("{" + Box() + "," + Body(R"("isKinematic": true)") + "}");
+    Spawn("{" + Trigger() + R"(, "position": [0.5, 0])" + "}")->SetName("Gate");
+    Step();
+    const std::uint64_t searches = SceneEntity::SearchCount();
+    Step(3);
+    EXPECT_EQ(SceneEntity::SearchCount(), searches);
+    const Ref<TouchLog> log = box->AddComponent<TouchLog>();
+    Step();
+    EXPECT_EQ(log->heard, "overlap Gate;");
+}
+
 INSTANTIATE_TEST_SUITE_P(BothWorlds, TouchTest, testing::Values("", "2D"));
 
 }  // namespace

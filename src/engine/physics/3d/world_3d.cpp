@@ -2,6 +2,7 @@
 
 #include "engine/physics/3d/solver_3d.h"
 #include "engine/physics/touch_delivery.h"
+#include "engine/scene/scene.h"
 
 namespace Engine {
 namespace {
@@ -42,9 +43,15 @@ void World3D::Synchronize() {
 }
 
 void World3D::Simulate(float seconds) {
+    const std::uint64_t sceneRevision = Slot<Scene>().Revision();
     for (Proxy3D& proxy : proxies) {
-        proxy.rigidbody = proxy.collider->AttachedBody();
-        proxy.isHeard = Delivery::IsHeard(*proxy.collider, proxy.rigidbody);
+        Rigidbody* rigidbody = proxy.collider->AttachedBody();
+        // Whether anyone listens changes only with the components, which the scene's revision follows, and the body.
+        if (proxy.heardRevision != sceneRevision || rigidbody != proxy.rigidbody) {
+            proxy.isHeard = Delivery::IsHeard(*proxy.collider, rigidbody);
+            proxy.heardRevision = sceneRevision;
+        }
+        proxy.rigidbody = rigidbody;
     }
     MoveBodies(seconds);
     RecordOverlaps();

@@ -16,6 +16,8 @@ struct Proxy3D {
     Solid solid;
     float boundingRadius = 0;
     bool isHeard = false;
+    /// The scene's revision when `isHeard` was found; a new proxy finds it anew.
+    std::uint64_t heardRevision = std::numeric_limits<std::uint64_t>::max();
 };
 
 /// The active 3D colliders and bodies. Game code goes through the components and `Physics`.
