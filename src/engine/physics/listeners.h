@@ -9,6 +9,20 @@ class Collider2D;
 class Rigidbody;
 class Rigidbody2D;
 
+/// The behaviours that hear a collider, on its object and its body's, as they were when the scene was at `revision`
+/// and the body was `body`. Kept by the collider for the world that delivers its touches.
+template <class Listener>
+struct HeardBy {
+    struct Ear {
+        Ref<Component> receiver;
+        Listener* listener;
+    };
+
+    std::uint64_t revision = std::numeric_limits<std::uint64_t>::max();
+    const Component* body = nullptr;
+    std::vector<Ear> ears;
+};
+
 /// A touch between two solid colliders, as one of them sees it.
 template <class ColliderType, class BodyType, class Vector>
 struct BasicContact {

@@ -2,6 +2,7 @@
 
 #include "engine/physics/listeners.h"
 #include "engine/physics/physics_world.h"
+#include "engine/scene/scene.h"
 
 namespace Engine {
 
@@ -17,8 +18,8 @@ public:
     static void Tell(const Touch& touch, TouchPhase phase) {
         const Ref<ColliderType> own = touch.own.As<ColliderType>();
         const Ref<ColliderType> other = touch.other.As<ColliderType>();
-        for (const Ref<Listener>& listener : ListenersOf(*own)) {
-            const Ref<Component> receiver = listener.template As<Component>();
+        // A copy: what a listener does may change the scene, and with it the collider's list.
+        for (const auto& [receiver, listener] : EarsOf(*own)) {
             if (!receiver || !receiver->IsActiveAndEnabled() || !other) continue;
             Guarded(receiver.Get(), [&] {
                 if (touch.isOverlap) return TellOverlap(*listener, *other, phase);
@@ -28,12 +29,23 @@ public:
     }
 
 private:
-    static std::vector<Ref<Listener>> ListenersOf(const ColliderType& collider) {
-        std::vector<Ref<Listener>> listeners = collider.template GetComponents<Listener>();
+    using Ears = std::vector<typename HeardBy<Listener>::Ear>;
+
+    // The listeners change only with the components, which the scene's revision follows, and the body.
+    static Ears EarsOf(const ColliderType& collider) {
+        HeardBy<Listener>& heardBy = collider.heardBy;
         const Component* body = collider.AttachedBody();
-        if (!body || body->GetObject() == collider.GetObject()) return listeners;
-        std::ranges::copy(body->GetComponents<Listener>(), std::back_inserter(listeners));
-        return listeners;
+        const std::uint64_t revision = Slot<Scene>().Revision();
+        if (heardBy.revision == revision && heardBy.body == body) return heardBy.ears;
+        heardBy = {revision, body, {}};
+        std::vector<Ref<Listener>> listeners = collider.template GetComponents<Listener>();
+        if (body && body->GetObject() != collider.GetObject()) {
+            std::ranges::copy(body->GetComponents<Listener>(), std::back_inserter(listeners));
+        }
+        for (const Ref<Listener>& listener : listeners) {
+            heardBy.ears.push_back({listener.template As<Component>(), listener.Get()});
+        }
+        return heardBy.ears;
     }
 
     static ContactType MakeContact(const Touch& touch, Ref<ColliderType> own, Ref<ColliderType> other) {

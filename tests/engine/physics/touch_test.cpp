@@ -95,6 +95,18 @@ TEST_P(TouchTest, AStillWorldSearchesNoComponentsYetHearsAListenerAddedLater) {
     EXPECT_EQ(log->heard, "overlap Gate;");
 }
 
+TEST_P(TouchTest, AnOverlapThatStaysIsToldWithoutSearchingForListeners) {
+    const auto gate = Make("Gate", Trigger()), box = Make("Box", Box() + "," + Body(R"("isKinematic": true)"));
+    Step();
+    const std::uint64_t searches = SceneEntity::SearchCount();
+    Step(3);
+    EXPECT_EQ(SceneEntity::SearchCount(), searches);
+    EXPECT_EQ(gate->stays + box->stays, 6);
+    box->SetEnabled(false);
+    Step();
+    EXPECT_EQ(gate->stays + box->stays, 7);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothWorlds, TouchTest, testing::Values("", "2D"));
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/physics/2d/outline.h"
 #include "engine/physics/collider_base.h"
+#include "engine/physics/listeners.h"
 
 namespace Engine {
 
@@ -22,8 +23,13 @@ public:
     glm::mat3x2 ShapeToWorld() const;
 
 private:
+    template <class, class, class>
+    friend class TouchDelivery;
+
     void OnActivated() override;
     void OnDeactivated() override;
+
+    mutable HeardBy<IPhysicsListener2D> heardBy;
 
     Vector2 offset{};
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/collider_base.h"
+#include "engine/physics/listeners.h"
 
 namespace Engine {
 
@@ -29,8 +30,13 @@ public:
     virtual Solid WorldSolid() const = 0;
 
 private:
+    template <class, class, class>
+    friend class TouchDelivery;
+
     void OnActivated() override;
     void OnDeactivated() override;
+
+    mutable HeardBy<IPhysicsListener> heardBy;
 
     Vector3 center{};
 
