@@ -28,6 +28,8 @@ public:
     explicit CollisionMatrix(const PhysicsSettings& settings);
 
     bool Meet(int layer, int otherLayer) const { return rows[size_t(layer) % 32][size_t(otherLayer) % 32]; }
+    /// False for a layer that meets no layer at all, such as one that is only aimed at.
+    bool MeetsAny(int layer) const { return std::ranges::any_of(rows[size_t(layer) % 32], std::identity{}); }
 
 private:
     std::array<std::array<bool, 32>, 32> rows{};

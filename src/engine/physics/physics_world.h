@@ -43,6 +43,8 @@ protected:
     void Enter(ColliderBase& collider);
     void Leave(ColliderBase& collider);
     bool MayMeet(const ColliderBase& a, const ColliderBase& b) const;
+    /// False when `collider` may meet nothing in this world, whatever comes near it.
+    bool MayMeetAny(const ColliderBase& collider) const { return matrix.MeetsAny(collider.Layer()); }
     /// The first record of a pair in a step holds.
     void Record(Touch touch);
 

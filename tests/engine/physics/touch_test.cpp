@@ -1,3 +1,4 @@
+#include "engine/physics/physics_settings.h"
 #include "engine/physics/physics_test.h"
 
 namespace {
@@ -108,5 +109,15 @@ TEST_P(TouchTest, AnOverlapThatStaysIsToldWithoutSearchingForListeners) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWorlds, TouchTest, testing::Values("", "2D"));
+
+TEST_F(PhysicsTest, ALayerMeetsAnyWhenNamedOnEitherSideOfAPairOrWhenNothingIsNamed) {
+    PhysicsSettings settings;
+    EXPECT_TRUE(CollisionMatrix(settings).MeetsAny(Layers::NameToLayer("UI")));
+    settings.meets["Water"] = {"Sand"};
+    const CollisionMatrix matrix(settings);
+    EXPECT_TRUE(matrix.MeetsAny(Layers::NameToLayer("Water")));
+    EXPECT_TRUE(matrix.MeetsAny(Layers::NameToLayer("Sand")));
+    EXPECT_FALSE(matrix.MeetsAny(Layers::NameToLayer("Default")));
+}
 
 }  // namespace

@@ -309,6 +309,8 @@ void World2D::RecordContact(b2Contact& contact) {
 void World2D::RecordUnsolved(const Proxy2D& proxy) {
     const bool isTrigger = proxy.collider->IsTrigger();
     if (!isTrigger && (!proxy.rigidbody || proxy.IsDynamic())) return;
+    // The sand's field, a trigger that is only aimed at, spans every grain and every edge of the sand.
+    if (!MayMeetAny(*proxy.collider)) return;
     const auto isWanted = [&](const Proxy2D& other) {
         return (proxy.isHeard || other.isHeard) && other.body != proxy.body && (isTrigger || !other.IsDynamic()) &&
                MayMeet(*proxy.collider, *other.collider);
